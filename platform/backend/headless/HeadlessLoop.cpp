@@ -1,0 +1,19 @@
+#include "platform/backend/headless/HeadlessLoop.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+void HeadlessLoop::RunFrames(std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames; ++i) engine_.Step(step_);
+}
+
+void HeadlessLoop::RunSeconds(double seconds) {
+    if (!(seconds > 0)) return;
+    // Count frames up front: adding float steps to a target drifts.
+    RunFrames(std::uint64_t(std::ceil(seconds / double(step_) - 1e-9)));
+}
+
+}  // namespace engine

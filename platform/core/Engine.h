@@ -1,0 +1,142 @@
+#pragma once
+// The engine runtime: the current scene, time, random numbers, the platform services, and the frame
+// step. One engine is current at a time (the game reaches it through Engine::Current()).
+//
+// Frame order of Step(dt):
+//   1. time advances (game time by dt × timeScale)
+//   2. systems' EarlyUpdate (input)
+//   3. due timers fire
+//   4. Start of components that became active since the last frame
+//   5. Update of every active component, in creation order
+//   6. systems' Update (navigation, triggers)
+//   7. routines whose wait is over resume
+//   8. tweens advance
+//   9. LateUpdate of every active component
+//  10. systems' LateUpdate (rendering reads the frame here)
+//  11. deferred destroys, then a requested scene load
+// Anything added during a phase waits for the next frame's pass of that phase.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+class PreferenceStore;
+class DataFolder;
+class Clock;
+
+struct FrameTime {
+    double time = 0;                 // game time since the engine started, scaled
+    double unscaledTime = 0;         // real time since the engine started
+    double realtimeSinceStartup = 0;
+    float deltaTime = 0;             // scaled
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    std::uint64_t frameCount = 0;
+};
+
+// A piece of the runtime that takes part in every frame (input, navigation, colliders, audio...).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void EarlyUpdate(const FrameTime&) {}
+    virtual void Update(const FrameTime&) {}
+    virtual void LateUpdate(const FrameTime&) {}
+    // A new scene was built (before its first frame) / the scene is about to go away.
+    virtual void OnSceneLoaded(Scene&) {}
+    virtual void OnSceneUnloading(Scene&) {}
+};
+
+struct EngineServices {
+    PreferenceStore* prefs = nullptr;
+    DataFolder* data = nullptr;
+    Clock* clock = nullptr;
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit Engine(std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Scenes are built in code by a registered builder.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Replaces the current scene: at once outside a frame, at the end of the frame inside one.
+    void LoadScene(const std::string& name);
+    Scene& CurrentScene();
+    bool HasScene() const { return scene_ != nullptr; }
+
+    void Step(float deltaTime);
+
+    const FrameTime& Time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale; }
+
+    // Game randomness; cosmetic randomness never changes the simulation.
+    Random& Rand() { return random_; }
+    Random& CosmeticRand() { return cosmetic_; }
+
+    EngineServices& Services() { return services_; }
+    PreferenceStore& Prefs();
+    DataFolder& Data();
+    engine::Clock& Clock();
+
+    // Systems are owned by the engine and run in the order they were added.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        systems_.push_back(std::move(owned));
+        if (scene_) ref.OnSceneLoaded(*scene_);
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    void Pause(bool paused);
+    bool IsPaused() const { return paused_; }
+    void Quit();
+
+    // Bumped whenever a scene is loaded; once-per-scene caches compare against it.
+    std::uint64_t SceneGeneration() const { return sceneGeneration_; }
+
+private:
+    void DoLoadScene(const std::string& name);
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    FrameTime time_;
+    Random random_;
+    Random cosmetic_;
+    EngineServices services_;
+    std::uint64_t sceneGeneration_ = 0;
+    bool stepping_ = false;
+    bool paused_ = false;
+};
+
+// Short forms for game code.
+inline const FrameTime& Time() { return Engine::Current().Time(); }
+inline Scene& CurrentScene() { return Engine::Current().CurrentScene(); }
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#pragma once
+// Scene objects: a name, tag, layer, active flag, ordered children, a transform and components.
+// Objects are owned by their parent (or by the scene when they are roots, or by the template registry
+// when they are templates and live outside any scene).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class ReferenceMap;
+
+using ObjectId = std::uint64_t;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 degrees) {
+        localEuler_ = degrees;
+        localRotation_ = Quat::Euler(degrees);
+    }
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        localEuler_ = q.EulerAngles();
+    }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    // World values, derived through the parent chain.
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    Quat Rotation() const;
+    void SetRotation(Quat world);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    Vec3 LossyScale() const;
+
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    void LookAt(Vec3 worldTarget);
+    void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    Transform* Parent() const;
+    int ChildCount() const;
+    Transform& GetChild(int index) const;
+    // Path of child names separated by '/', relative to this object ("Canvas/FillBg/FillImage").
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    GameObject* owner_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::One();
+};
+
+class GameObject {
+public:
+    // A detached object (a template, or a scene object before it is added).
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // Deep copy of the object, its children and their components; the copy is detached and inactive
+    // components are not woken (the scene does that when the copy is added).
+    std::unique_ptr<GameObject> CloneDetached() const;
+
+    ObjectId Id() const { return id_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Scene* GetScene() const { return scene_; }
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+
+    // Hierarchy. Children keep their order; the sibling index is their position.
+    GameObject* Parent() const { return parent_; }
+    int ChildCount() const { return int(children_.size()); }
+    GameObject& Child(int index) const { return *children_[std::size_t(index)]; }
+    // Moves this object under a new parent (nullptr: a scene root). Keeps the world pose when asked.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(ChildCount() > 0 ? 1 << 30 : 0); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    GameObject* Find(std::string_view path) const;
+    // Adds a detached object as the last child.
+    GameObject& AddChild(std::unique_ptr<GameObject> child);
+    // Creates a new empty child.
+    GameObject& CreateChild(std::string name);
+
+    // Components.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        AttachComponent(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_) continue;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& child : children_)
+            if (includeInactive || child->activeSelf_) child->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    std::unique_ptr<GameObject> CloneInto(ReferenceMap& map) const;
+    void UpdateActiveInHierarchy(bool parentActive);
+    void JoinScene(Scene& scene, bool parentActive);
+
+    ObjectId id_ = 0;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // detached objects are never live
+    bool pendingDestroy_ = false;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    Transform transform_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+// Routines: C++20 coroutines that wait and go on over later frames.
+//
+//   engine::Routine Blink(Image& image) {
+//       co_await engine::WaitForSeconds(2.0f);      // game time
+//       co_await engine::NextFrame();
+//       co_await engine::WaitUntil([&] { return ready; });
+//       co_await OtherRoutine();                     // runs inside this one, resumes us when done
+//   }
+//
+// A routine is started with Component::StartCoroutine and belongs to that component.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+using RoutineId = std::uint64_t;
+
+class Routine {
+public:
+    enum class Wait : std::uint8_t { None, Seconds, RealSeconds, Frames, Until };
+
+    struct promise_type {
+        // What the innermost suspended routine waits for.
+        Wait wait = Wait::None;
+        double resumeAt = 0;        // game or real time
+        std::uint64_t resumeFrame = 0;
+        bool (*condition)(const void*) = nullptr;
+        const void* conditionState = nullptr;
+        // The routine that awaits this one, resumed when it finishes.
+        std::coroutine_handle<promise_type> continuation;
+        // Where the scheduler keeps the innermost routine of a running chain.
+        std::coroutine_handle<promise_type>* leaf = nullptr;
+        bool finished = false;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                auto& p = h.promise();
+                p.finished = true;
+                if (p.continuation) {
+                    if (p.leaf) *p.leaf = p.continuation;
+                    return p.continuation;
+                }
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~Routine() { Reset(); }
+
+    // Awaiting a routine runs it as part of the awaiting one.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+        auto& child = handle_.promise();
+        child.continuation = parent;
+        child.leaf = parent.promise().leaf;
+        if (child.leaf) *child.leaf = handle_;
+        return handle_;
+    }
+    void await_resume() const noexcept {}
+
+    Handle Release() { return std::exchange(handle_, {}); }
+    bool Valid() const { return bool(handle_); }
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+namespace detail {
+template <class Self>
+struct SuspendWith {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept { static_cast<const Self*>(this)->Arm(h.promise()); }
+    void await_resume() const noexcept {}
+};
+// The scheduler fills these in when a routine suspends (defined in RoutineScheduler.cpp).
+double CurrentGameTime();
+double CurrentRealTime();
+std::uint64_t CurrentFrame();
+}  // namespace detail
+
+// Resumes at the first frame whose game time has reached now + seconds.
+struct WaitForSeconds : detail::SuspendWith<WaitForSeconds> {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    void Arm(Routine::promise_type& p) const {
+        p.wait = Routine::Wait::Seconds;
+        p.resumeAt = detail::CurrentGameTime() + double(seconds);
+    }
+    float seconds;
+};
+
+// The same in real (unscaled) time.
+struct WaitForSecondsRealtime : detail::SuspendWith<WaitForSecondsRealtime> {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    void Arm(Routine::promise_type& p) const {
+        p.wait = Routine::Wait::RealSeconds;
+        p.resumeAt = detail::CurrentRealTime() + double(seconds);
+    }
+    float seconds;
+};
+
+// Resumes at the next frame.
+struct NextFrame : detail::SuspendWith<NextFrame> {
+    void Arm(Routine::promise_type& p) const {
+        p.wait = Routine::Wait::Frames;
+        p.resumeFrame = detail::CurrentFrame() + 1;
+    }
+};
+
+// Resumes at the first frame (from the next one on) at which the condition holds. The condition lives
+// in the suspended routine's frame, so waiting allocates nothing.
+template <class F>
+struct WaitUntil : detail::SuspendWith<WaitUntil<F>> {
+    explicit WaitUntil(F f) : condition(std::move(f)) {}
+    void Arm(Routine::promise_type& p) const {
+        p.wait = Routine::Wait::Until;
+        p.resumeFrame = detail::CurrentFrame() + 1;
+        p.condition = [](const void* self) { return static_cast<const WaitUntil*>(self)->condition(); };
+        p.conditionState = this;
+    }
+    F condition;
+};
+
+}  // namespace engine

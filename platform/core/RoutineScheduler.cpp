@@ -1,0 +1,101 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+namespace detail {
+double CurrentGameTime() { return Engine::HasCurrent() ? Engine::Current().Time().time : 0.0; }
+double CurrentRealTime() { return Engine::HasCurrent() ? Engine::Current().Time().unscaledTime : 0.0; }
+std::uint64_t CurrentFrame() { return Engine::HasCurrent() ? Engine::Current().Time().frameCount : 0; }
+}  // namespace detail
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& e : entries_)
+        if (e->root) e->root.destroy();
+}
+
+RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->owner = &owner;
+    entry->root = routine.Release();
+    entry->leaf = entry->root;
+    entry->root.promise().leaf = &entry->leaf;
+    Entry& e = *entry;
+    entries_.push_back(std::move(entry));
+    Resume(e);
+    return e.id;
+}
+
+void RoutineScheduler::Resume(Entry& e) {
+    e.resuming = true;
+    e.leaf.promise().wait = Routine::Wait::None;
+    e.leaf.resume();
+    e.resuming = false;
+    if (e.stopped || e.root.promise().finished) Finish(e);
+}
+
+void RoutineScheduler::Finish(Entry& e) {
+    if (e.root) e.root.destroy();  // destroys any awaited child with it
+    e.root = {};
+    e.leaf = {};
+    e.stopped = true;
+    hasStopped_ = true;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    for (auto& e : entries_)
+        if (e->id == id && !e->stopped) {
+            e->stopped = true;
+            hasStopped_ = true;
+            if (!e->resuming) Finish(*e);
+        }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& e : entries_)
+        if (e->owner == &owner && !e->stopped) {
+            e->stopped = true;
+            hasStopped_ = true;
+            if (!e->resuming) Finish(*e);
+        }
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](auto& e) { return e->id == id && !e->stopped; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return std::size_t(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; }));
+}
+
+void RoutineScheduler::Run(double gameTime, double realTime, std::uint64_t frame) {
+    // Routines started during this pass wait for the next frame.
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped) continue;
+        const auto& p = e.leaf.promise();
+        bool due = false;
+        switch (p.wait) {
+            case Routine::Wait::None: due = true; break;
+            case Routine::Wait::Seconds: due = gameTime >= p.resumeAt; break;
+            case Routine::Wait::RealSeconds: due = realTime >= p.resumeAt; break;
+            case Routine::Wait::Frames: due = frame >= p.resumeFrame; break;
+            case Routine::Wait::Until: due = frame >= p.resumeFrame && p.condition(p.conditionState); break;
+        }
+        if (due) Resume(e);
+    }
+    if (hasStopped_) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(entries_, [](auto& e) { return e->stopped; });
+    hasStopped_ = false;
+}
+
+}  // namespace engine
