@@ -25,6 +25,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
 
 namespace engine {
 
@@ -89,6 +90,8 @@ public:
     Random& Rand() { return random_; }
     Random& CosmeticRand() { return cosmetic_; }
 
+    engine::Resources& Resources() { return resources_; }
+
     EngineServices& Services() { return services_; }
     PreferenceStore& Prefs();
     DataFolder& Data();
@@ -130,6 +133,7 @@ private:
     Random random_;
     Random cosmetic_;
     EngineServices services_;
+    engine::Resources resources_;
     std::uint64_t sceneGeneration_ = 0;
     bool stepping_ = false;
     bool paused_ = false;
