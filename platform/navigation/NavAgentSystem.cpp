@@ -1,0 +1,229 @@
+#include "platform/navigation/NavAgentSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::string Describe(Vec3 v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+}  // namespace
+
+NavAgentSystem::NavAgentSystem(const NavMesh& mesh, int pathRequestsPerStep)
+    : mesh_(mesh), pathRequestsPerStep_(std::max(1, pathRequestsPerStep)) {}
+
+NavAgentSystem::Agent* NavAgentSystem::Find(NavAgentId id) {
+    if (id.index >= agents_.size()) return nullptr;
+    Agent& agent = agents_[id.index];
+    return agent.live && agent.generation == id.generation ? &agent : nullptr;
+}
+
+const NavAgentSystem::Agent* NavAgentSystem::Find(NavAgentId id) const {
+    return const_cast<NavAgentSystem*>(this)->Find(id);
+}
+
+NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = std::uint32_t(agents_.size());
+        agents_.emplace_back();
+        agents_.back().corners.resize(NavMesh::kMaxCorners);
+    }
+    Agent& agent = agents_[index];
+    agent.live = true;
+    agent.params = params;
+    agent.velocity = {};
+    agent.remaining = 0;
+    agent.pathPending = false;
+    agent.hasPath = false;
+    agent.cornerCount = 0;
+    ++liveCount_;
+    const NavAgentId id{index, agent.generation};
+    Warp(id, position);
+    agent.destination = agent.position;
+    return id;
+}
+
+void NavAgentSystem::Remove(NavAgentId id) {
+    Agent* agent = Find(id);
+    if (!agent) return;
+    agent->live = false;
+    ++agent->generation;  // queued requests and stale ids no longer match
+    freeSlots_.push_back(id.index);
+    --liveCount_;
+}
+
+NavAgentParams* NavAgentSystem::Params(NavAgentId id) {
+    Agent* agent = Find(id);
+    return agent ? &agent->params : nullptr;
+}
+
+const NavAgentParams* NavAgentSystem::Params(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent ? &agent->params : nullptr;
+}
+
+bool NavAgentSystem::SetDestination(NavAgentId id, Vec3 destination) {
+    Agent* agent = Find(id);
+    if (!agent) return false;
+    if (!IsFinite(destination)) {
+        Log::Warning("navigation: ignored a destination that is not a finite point");
+        return false;
+    }
+    agent->destination = destination;
+    Request(id, *agent);
+    return true;
+}
+
+void NavAgentSystem::Request(NavAgentId id, Agent& agent) {
+    if (agent.pathPending) return;  // already queued: it will use the latest destination
+    agent.pathPending = true;
+    requests_.push_back(id);
+}
+
+void NavAgentSystem::ResetPath(NavAgentId id) {
+    Agent* agent = Find(id);
+    if (!agent) return;
+    agent->pathPending = false;  // its queue entry is skipped when served
+    agent->hasPath = false;
+    agent->remaining = 0;
+    agent->velocity = {};
+}
+
+void NavAgentSystem::Warp(NavAgentId id, Vec3 position) {
+    Agent* agent = Find(id);
+    if (!agent) return;
+    if (!IsFinite(position)) {
+        Log::Warning("navigation: ignored a placement that is not a finite point");
+        return;
+    }
+    agent->position = mesh_.SamplePosition(position, kPlacementSnapDistance).value_or(position);
+    agent->velocity = {};
+    if (agent->pathPending) return;
+    if (agent->hasPath && !Arrived(*agent)) {
+        Request(id, *agent);
+    } else {
+        agent->hasPath = false;
+        agent->remaining = 0;
+    }
+}
+
+Vec3 NavAgentSystem::Position(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent ? agent->position : Vec3{};
+}
+
+Vec3 NavAgentSystem::Velocity(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent ? agent->velocity : Vec3{};
+}
+
+Vec3 NavAgentSystem::Destination(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent ? agent->destination : Vec3{};
+}
+
+float NavAgentSystem::RemainingDistance(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent ? agent->remaining : 0.0f;
+}
+
+bool NavAgentSystem::PathPending(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent && agent->pathPending;
+}
+
+bool NavAgentSystem::HasPath(NavAgentId id) const {
+    const Agent* agent = Find(id);
+    return agent && agent->hasPath;
+}
+
+void NavAgentSystem::ServeRequests() {
+    int served = 0;
+    std::size_t taken = 0;
+    while (taken < requests_.size() && served < pathRequestsPerStep_) {
+        const NavAgentId id = requests_[taken++];
+        Agent* agent = Find(id);
+        if (!agent || !agent->pathPending) continue;  // removed, or its path was reset
+        PlanPath(*agent);
+        ++served;
+    }
+    requests_.erase(requests_.begin(), requests_.begin() + std::ptrdiff_t(taken));
+}
+
+void NavAgentSystem::PlanPath(Agent& agent) {
+    agent.pathPending = false;
+    const NavPathResult path = mesh_.FindPath(agent.position, agent.destination, agent.corners);
+    if (path.status == NavPathStatus::Failed) {
+        Log::Warning("navigation: no path from " + Describe(agent.position) + " to " +
+                     Describe(agent.destination));
+        agent.hasPath = false;
+        agent.remaining = 0;
+        return;
+    }
+    const auto& c = agent.corners;
+    agent.cornerCount = path.cornerCount;
+    agent.position = c[0];  // the mesh point nearest to where the agent stood
+    agent.next = path.cornerCount > 1 ? 1 : 0;
+    float length = 0;
+    for (int i = agent.next; i + 1 < path.cornerCount; ++i)
+        length += Distance(c[std::size_t(i)], c[std::size_t(i) + 1]);
+    agent.lengthAfterNext = length;
+    agent.remaining = Distance(agent.position, c[std::size_t(agent.next)]) + length;
+    agent.hasPath = true;
+}
+
+bool NavAgentSystem::Arrived(const Agent& agent) {
+    return agent.remaining <= 0 || agent.remaining < agent.params.stoppingDistance;
+}
+
+void NavAgentSystem::Advance(Agent& agent, float distance) {
+    const auto& c = agent.corners;
+    while (distance > 0) {
+        const Vec3 corner = c[std::size_t(agent.next)];
+        const float toCorner = Distance(agent.position, corner);
+        if (distance < toCorner) {
+            agent.position += (corner - agent.position) * (distance / toCorner);
+            break;
+        }
+        agent.position = corner;
+        distance -= toCorner;
+        if (agent.next + 1 >= agent.cornerCount) break;
+        ++agent.next;
+        // Exactly zero at the last corner, whatever rounding the subtractions gathered.
+        agent.lengthAfterNext =
+            agent.next + 1 >= agent.cornerCount
+                ? 0.0f
+                : std::max(0.0f, agent.lengthAfterNext - Distance(corner, c[std::size_t(agent.next)]));
+    }
+    agent.remaining = Distance(agent.position, c[std::size_t(agent.next)]) + agent.lengthAfterNext;
+}
+
+void NavAgentSystem::Step(float deltaTime) {
+    ServeRequests();
+    const bool moving = deltaTime > 0 && std::isfinite(deltaTime);
+    for (Agent& agent : agents_) {
+        agent.velocity = {};
+        if (!moving || !agent.live || !agent.params.enabled || !agent.hasPath || Arrived(agent)) continue;
+        const float travel = agent.params.speed * deltaTime;
+        if (!(travel > 0) || !std::isfinite(travel)) continue;
+        const Vec3 before = agent.position;
+        Advance(agent, travel);
+        agent.velocity = (agent.position - before) / deltaTime;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// Path-following agents on a NavMesh. Each agent walks its own straight path (the corners of its
+// Detour corridor), so its remaining distance is exact and it stops on the first step that brings it
+// inside its stopping distance, or at its destination. Path requests wait in a queue served a fixed
+// number per step; the agent reads as path-pending meanwhile and keeps doing what it did before.
+// Buffers are sized when an agent is added, so stepping allocates nothing.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/navigation/NavMesh.h"
+
+namespace engine {
+
+struct NavAgentId {
+    std::uint32_t index = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t generation = 0;
+    bool IsValid() const { return index != std::numeric_limits<std::uint32_t>::max(); }
+    bool operator==(const NavAgentId&) const = default;
+};
+
+// Settings an agent's owner may change at any time; the next step uses them.
+struct NavAgentParams {
+    float speed = 3.5f;             // metres per second
+    float stoppingDistance = 0.0f;  // the agent stops once closer than this to its destination
+    float radius = 0.5f;            // for the separation of walking agents
+    bool enabled = true;            // a disabled agent keeps its place and is not steered
+};
+
+class NavAgentSystem {
+public:
+    static constexpr int kDefaultPathRequestsPerStep = 16;
+    // A placement this far off the mesh snaps onto it; farther away the agent stays where it was put.
+    static constexpr float kPlacementSnapDistance = 5.0f;
+
+    explicit NavAgentSystem(const NavMesh& mesh, int pathRequestsPerStep = kDefaultPathRequestsPerStep);
+
+    NavAgentId Add(Vec3 position, const NavAgentParams& params = {});
+    void Remove(NavAgentId id);
+    bool Contains(NavAgentId id) const { return Find(id) != nullptr; }
+    int Count() const { return liveCount_; }
+
+    // Null for an unknown agent.
+    NavAgentParams* Params(NavAgentId id);
+    const NavAgentParams* Params(NavAgentId id) const;
+
+    // Queues a path to the destination. False for an unknown agent or a destination that is not finite.
+    bool SetDestination(NavAgentId id, Vec3 destination);
+    // Drops the path and any queued request; the agent stands and reads remaining distance 0.
+    void ResetPath(NavAgentId id);
+    // Places the agent. A walking or waiting agent goes on to its destination from the new place;
+    // a standing one stands there.
+    void Warp(NavAgentId id, Vec3 position);
+
+    Vec3 Position(NavAgentId id) const;
+    Vec3 Velocity(NavAgentId id) const;
+    Vec3 Destination(NavAgentId id) const;
+    // Along the agent's path from where it stands; 0 for an agent that was never sent anywhere.
+    float RemainingDistance(NavAgentId id) const;
+    bool PathPending(NavAgentId id) const;
+    bool HasPath(NavAgentId id) const;
+
+    // Serves queued path requests (up to the per-step budget), then moves every enabled agent.
+    void Step(float deltaTime);
+
+private:
+    struct Agent {
+        std::uint32_t generation = 0;
+        bool live = false;
+        NavAgentParams params;
+        Vec3 position;
+        Vec3 velocity;
+        Vec3 destination;
+        float remaining = 0;
+        bool pathPending = false;
+        bool hasPath = false;
+        std::vector<Vec3> corners;  // sized once to NavMesh::kMaxCorners
+        int cornerCount = 0;
+        int next = 0;               // the corner being walked to
+        float lengthAfterNext = 0;  // path length from corners[next] to the end
+    };
+
+    Agent* Find(NavAgentId id);
+    const Agent* Find(NavAgentId id) const;
+    void Request(NavAgentId id, Agent& agent);
+    void ServeRequests();
+    void PlanPath(Agent& agent);
+    static bool Arrived(const Agent& agent);
+    static void Advance(Agent& agent, float distance);
+
+    const NavMesh& mesh_;
+    int pathRequestsPerStep_;
+    std::vector<Agent> agents_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<NavAgentId> requests_;  // oldest first
+    int liveCount_ = 0;
+};
+
+}  // namespace engine
