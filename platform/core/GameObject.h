@@ -113,7 +113,7 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(ChildCount() > 0 ? 1 << 30 : 0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     GameObject* Find(std::string_view path) const;
     // Adds a detached object as the last child.

@@ -1,0 +1,164 @@
+// Transforms, lookups, instantiation, the singleton accessor and random numbers.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "tests/platform_core/Probe.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(MathTest, EulerAnglesRoundTrip) {
+    const Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 90, 0}, {0, 0, 45}, {10, 200, 30}, {80, 45, 10}, {350, 10, 5}};
+    for (Vec3 e : cases) {
+        Quat q = Quat::Euler(e);
+        Quat back = Quat::Euler(q.EulerAngles());
+        // Same rotation (q and -q are the same).
+        float dot = q.x * back.x + q.y * back.y + q.z * back.z + q.w * back.w;
+        EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST(MathTest, YawTurnsForwardTowardRight) {
+    ExpectNear(Quat::Euler({0, 90, 0}) * Vec3::Forward(), Vec3::Right());
+    ExpectNear(Quat::LookRotation({1, 0, 0}) * Vec3::Forward(), {1, 0, 0});
+}
+
+class HierarchyTest : public ::testing::Test {
+protected:
+    Journal j;  // outlives the engine: teardown still writes to it
+    Engine engine;
+    Scene& scene = engine.CurrentScene();
+};
+
+TEST_F(HierarchyTest, ChildWorldPoseFollowsParent) {
+    GameObject& parent = scene.CreateObject("p");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+    GameObject& child = parent.CreateChild("c");
+    child.transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.transform().Position(), {12, 0, 0});
+    child.transform().SetPosition({10, 4, 0});
+    ExpectNear(child.transform().LocalPosition(), {0, 2, 0});
+}
+
+TEST_F(HierarchyTest, ReparentingKeepsWorldPoseWhenAsked) {
+    GameObject& a = scene.CreateObject("a");
+    a.transform().SetLocalPosition({5, 0, 0});
+    GameObject& b = scene.CreateObject("b");
+    b.transform().SetLocalPosition({1, 1, 1});
+    b.SetParent(&a, true);
+    ExpectNear(b.transform().Position(), {1, 1, 1});
+    ExpectNear(b.transform().LocalPosition(), {-4, 1, 1});
+    b.SetParent(nullptr, false);
+    ExpectNear(b.transform().Position(), {-4, 1, 1});
+    EXPECT_EQ(scene.RootCount(), 2);
+}
+
+TEST_F(HierarchyTest, FindByPathTagAndType) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& bg = canvas.CreateChild("FillBg");
+    GameObject& fill = bg.CreateChild("FillImage");
+    fill.SetTag("bar");
+    fill.AddComponent<Probe>(&j, "f");
+    EXPECT_EQ(scene.Find("Canvas/FillBg/FillImage"), &fill);
+    EXPECT_EQ(canvas.Find("FillBg/FillImage"), &fill);
+    EXPECT_EQ(scene.Find("Canvas/Nope"), nullptr);
+    EXPECT_EQ(scene.FindWithTag("bar"), &fill);
+    EXPECT_EQ(scene.FindObjectOfType<Probe>(), fill.GetComponent<Probe>());
+    bg.SetActive(false);
+    EXPECT_EQ(scene.FindWithTag("bar"), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Probe>(true), nullptr);
+}
+
+TEST_F(HierarchyTest, SiblingIndexOrdersChildren) {
+    GameObject& p = scene.CreateObject("p");
+    GameObject& a = p.CreateChild("a");
+    p.CreateChild("b");
+    p.CreateChild("c");
+    a.SetAsLastSibling();
+    EXPECT_EQ(p.Child(0).Name(), "b");
+    EXPECT_EQ(p.Child(2).Name(), "a");
+    a.SetSiblingIndex(1);
+    EXPECT_EQ(p.Child(1).Name(), "a");
+}
+
+TEST_F(HierarchyTest, InstantiateDeepCopiesComponentsAndRemapsInnerReferences) {
+    auto templ = std::make_unique<GameObject>("Cow");
+    GameObject& bar = templ->AddChild(std::make_unique<GameObject>("Bar"));
+    bar.transform().SetLocalPosition({0, 3, 0});
+    Probe& templProbe = templ->AddComponent<Probe>(&j, "cow");
+    templProbe.buddy = &bar;
+    EXPECT_TRUE(j.empty()) << "templates never run";
+
+    GameObject& copy = scene.Instantiate(*templ, {7, 0, 0}, Quat::Identity());
+    GameObject& copy2 = scene.Instantiate(*templ);
+    EXPECT_EQ(j, (Journal{"cow.Awake", "cow.OnEnable", "cow.Awake", "cow.OnEnable"}));
+    auto* probe = copy.GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_NE(probe, &templProbe);
+    EXPECT_EQ(probe->buddy, copy.Find("Bar"));
+    EXPECT_EQ(copy2.GetComponent<Probe>()->buddy, copy2.Find("Bar"));
+    ExpectNear(copy.Find("Bar")->transform().Position(), {7, 3, 0});
+    EXPECT_NE(copy.Id(), copy2.Id());
+}
+
+class Controller : public Behaviour<Controller>, public Singleton<Controller> {};
+
+TEST_F(HierarchyTest, SingletonKeepsFirstAndReportsDuplicates) {
+    EXPECT_EQ(Controller::Instance(), nullptr);
+    auto& first = scene.CreateObject("one").AddComponent<Controller>();
+    EXPECT_EQ(Controller::Instance(), &first);
+    scene.CreateObject("two").AddComponent<Controller>();
+    EXPECT_EQ(Controller::Instance(), &first) << "kept";
+
+    Engine other;  // a fresh scene looks again and sees both
+    auto& a = other.CurrentScene().CreateObject("a").AddComponent<Controller>();
+    other.CurrentScene().CreateObject("b").AddComponent<Controller>();
+    Log::StartCapture();
+    EXPECT_EQ(Controller::Instance(), &a);
+    EXPECT_TRUE(Log::Captured("[Singleton] Something went really wrong  - there should never be more than 1 "
+                              "singleton! Reopening the scene might fix it."));
+    Log::StopCapture();
+}
+
+TEST(RandomTest, RangesAndDeterminism) {
+    Random a(42), b(42);
+    std::map<int, int> seen;
+    bool hitMin = false, hitMax = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = a.Range(3, 7);
+        EXPECT_EQ(v, b.Range(3, 7));
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        ++seen[v];
+        float f = a.Range(-1.0f, 1.0f);
+        b.Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    Random c(7);
+    for (int i = 0; i < 1 << 25 && !(hitMin && hitMax); ++i) {
+        float v = c.Value();
+        hitMin |= v == 0.0f;
+        hitMax |= v == 1.0f;
+    }
+    EXPECT_TRUE(hitMin && hitMax) << "both ends of a float range are reachable";
+    EXPECT_EQ(Random(1).Range(5, 5), 5);
+}
+
+}  // namespace
+}  // namespace engine::testing
