@@ -1,0 +1,116 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/navigation/NavigationSystem.h"
+
+namespace engine {
+namespace {
+
+// A move of the object beyond rounding (re-parenting keeps the world position only to float
+// precision) is a placement by the game.
+constexpr float kPlacementTolerance = 1e-4f;
+
+float YawOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRad2Deg;
+}
+
+}  // namespace
+
+NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
+    : Behaviour(other), params_(other.Settings()), angularSpeed_(other.angularSpeed_) {}
+
+NavAgentParams& NavMeshAgent::Settings() {
+    if (system_)
+        if (NavAgentParams* live = system_->Agents().Params(id_)) return *live;
+    return params_;
+}
+
+const NavAgentParams& NavMeshAgent::Settings() const {
+    return const_cast<NavMeshAgent*>(this)->Settings();
+}
+
+void NavMeshAgent::Awake() {
+    system_ = NavigationSystem::Current();
+    if (!system_) {
+        Log::Warning("navigation: the agent of \"" + gameObject().Name() + "\" has no navigation to walk in");
+        return;
+    }
+    lastPosition_ = transform().Position();
+    system_->Bind(*this);
+}
+
+void NavMeshAgent::OnEnable() {
+    if (system_) Settings().enabled = true;
+}
+
+void NavMeshAgent::OnDisable() {
+    if (system_) Settings().enabled = false;
+}
+
+void NavMeshAgent::OnDestroy() {
+    if (!system_) return;
+    params_ = Settings();
+    system_->Unbind(*this);
+    system_ = nullptr;
+    id_ = {};
+}
+
+bool NavMeshAgent::SetDestination(Vec3 destination) {
+    if (!system_) {
+        Log::Warning("navigation: \"" + gameObject().Name() + "\" was sent somewhere without a live agent");
+        return false;
+    }
+    return system_->Agents().SetDestination(id_, destination);
+}
+
+Vec3 NavMeshAgent::Destination() const {
+    return system_ ? system_->Agents().Destination(id_) : Vec3{};
+}
+float NavMeshAgent::RemainingDistance() const {
+    return system_ ? system_->Agents().RemainingDistance(id_) : 0;
+}
+bool NavMeshAgent::PathPending() const {
+    return system_ && system_->Agents().PathPending(id_);
+}
+bool NavMeshAgent::HasPath() const {
+    return system_ && system_->Agents().HasPath(id_);
+}
+Vec3 NavMeshAgent::Velocity() const {
+    return system_ ? system_->Agents().Velocity(id_) : Vec3{};
+}
+
+void NavMeshAgent::ResetPath() {
+    if (system_) system_->Agents().ResetPath(id_);
+}
+
+void NavMeshAgent::Warp(Vec3 position) {
+    transform().SetPosition(position);
+    if (!system_) return;
+    system_->Agents().Warp(id_, position);
+    lastPosition_ = transform().Position();
+}
+
+void NavMeshAgent::TakePlacement() {
+    const Vec3 position = transform().Position();
+    if ((position - lastPosition_).SqrLength() <= kPlacementTolerance * kPlacementTolerance) return;
+    system_->Agents().Warp(id_, position);
+    lastPosition_ = position;
+}
+
+void NavMeshAgent::FollowAgent(float deltaTime) {
+    const Vec3 velocity = Velocity();
+    if (!Settings().enabled || velocity.SqrLength() == 0) return;
+    transform().SetPosition(system_->Agents().Position(id_));
+    lastPosition_ = transform().Position();
+    if (velocity.x == 0 && velocity.z == 0) return;
+
+    const float current = YawOf(transform().Forward());
+    const float wanted = Repeat(YawOf(velocity) - current + 180.0f, 360.0f) - 180.0f;
+    const float maxTurn = std::max(0.0f, angularSpeed_ * deltaTime);
+    transform().SetRotation(Quat::AngleAxis(current + std::clamp(wanted, -maxTurn, maxTurn), Vec3::Up()));
+}
+
+}  // namespace engine
