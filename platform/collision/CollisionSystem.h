@@ -1,0 +1,94 @@
+#pragma once
+// Trigger contacts and ray casts over the colliders of the current scene.
+//
+// Each frame (systems' Update, after the components moved their objects) the system finds every pair
+// of touching colliders of which at least one is a trigger and compares with the previous frame:
+//   - pairs that stopped touching raise OnTriggerExit, then new pairs raise OnTriggerEnter;
+//   - a pair is ordered by the colliders' registration order, and events go in that order: first to
+//     the first collider's receivers with the second's object, then the other way round;
+//   - receivers are the components of the collider's object and, when a Rigidbody above it groups it,
+//     of the body's object (each component once), on active objects;
+//   - a collider that is disabled, deactivated or destroyed while touching still gets its pairs
+//     closed: OnTriggerExit reaches the parties still alive on the next frame, so nobody waits for an
+//     exit that would never come.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/collision/Collider.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+struct RaycastHit {
+    GameObject* gameObject = nullptr;
+    Collider* collider = nullptr;
+    Vec3 point;
+    float distance = 0;
+};
+
+// Layers a query looks at, one bit per layer.
+using LayerMask = std::uint32_t;
+constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+
+class CollisionSystem : public EngineSystem {
+public:
+    // The current engine's system, installed on first use.
+    static CollisionSystem& Get();
+
+    void Update(const FrameTime&) override;
+    void OnSceneUnloading(Scene&) override;
+
+    // The nearest collider the ray meets within maxDistance; ties go to the earlier registered one.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers = kAllLayers,
+                                      bool hitTriggers = true) const;
+    // Every collider the ray meets within maxDistance, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers = kAllLayers,
+                                       bool hitTriggers = true) const;
+    // Colliders touching the given one now (as of the last step), in registration order.
+    std::vector<Collider*> Touching(const Collider& collider) const;
+
+    std::size_t ColliderCount() const { return entries_.size(); }
+
+    // Called by the colliders themselves.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+
+private:
+    struct Entry {
+        Collider* collider;
+        std::uint64_t order;  // registration sequence
+        ObjectId object;
+        ObjectId body;
+        Bounds bounds;
+    };
+    struct Contact {
+        std::uint64_t firstOrder, secondOrder;
+        Collider* first;
+        Collider* second;
+        ObjectId firstObject, secondObject;
+        ObjectId firstBody, secondBody;
+        bool operator==(const Contact& o) const {
+            return firstOrder == o.firstOrder && secondOrder == o.secondOrder;
+        }
+        bool operator<(const Contact& o) const {
+            return firstOrder != o.firstOrder ? firstOrder < o.firstOrder : secondOrder < o.secondOrder;
+        }
+    };
+
+    void RefreshEntries();
+    void FindContacts(std::vector<Contact>& out);
+    void RaiseExit(const Contact& c);
+    void RaiseEnter(const Contact& c);
+    void Deliver(ObjectId object, ObjectId body, ObjectId other, bool enter);
+
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> sweepOrder_;
+    std::vector<Contact> contacts_;      // touching as of the last step, sorted
+    std::vector<Contact> nextContacts_;  // scratch
+    std::vector<Contact> orphaned_;      // contacts of colliders that left, closed on the next step
+    std::uint64_t nextOrder_ = 1;
+};
+
+}  // namespace engine
