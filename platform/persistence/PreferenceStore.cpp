@@ -1,0 +1,301 @@
+#include "platform/persistence/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/persistence/SetAside.h"
+#include "platform/persistence/SqliteStatement.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The type of each stored value, in the `kind` column; these numbers are part of the file format and
+// follow the order of the alternatives of PrefValue.
+enum Kind : std::int64_t { kIntKind = 0, kFloatKind = 1, kTextKind = 2 };
+static_assert(std::is_same_v<std::variant_alternative_t<kIntKind, PrefValue>, int> &&
+              std::is_same_v<std::variant_alternative_t<kFloatKind, PrefValue>, float> &&
+              std::is_same_v<std::variant_alternative_t<kTextKind, PrefValue>, std::string>);
+
+constexpr const char* kCreateTableSql =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+    " WITHOUT ROWID";
+// WAL with synchronous NORMAL: a commit is safe from any crash of the game and the file can never be
+// left half-written, while power loss may roll back the last commits. FULL costs an fsync per set,
+// about ten times as much, on a store written every second and on taps.
+constexpr const char* kJournalSql[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"};
+constexpr int kBusyTimeoutMs = 1000;
+
+enum class OpenOutcome { Ready, Damaged, Unavailable };
+
+bool MeansDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Runs `sql` and gives its first result column's value of the first row (or "" when there is none).
+int QueryFirst(sqlite3* db, const char* sql, std::string& first) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    first.clear();
+    bool firstRow = true;
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW && firstRow && sqlite3_column_text(statement, 0) != nullptr)
+            first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        firstRow = firstRow && code != SQLITE_ROW;
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string Describe(sqlite3* db, int code) {
+    return std::string(sqlite3_errstr(code)) + " (" + sqlite3_errmsg(db) + ")";
+}
+
+}  // namespace
+
+struct PreferenceStatements {
+    explicit PreferenceStatements(sqlite3* db)
+        : get(db, "SELECT kind, value FROM preferences WHERE key = ?1"),
+          set(db,
+              "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"
+              " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
+          has(db, "SELECT 1 FROM preferences WHERE key = ?1"),
+          remove(db, "DELETE FROM preferences WHERE key = ?1"),
+          removeAll(db, "DELETE FROM preferences"),
+          all(db, "SELECT key, kind, value FROM preferences ORDER BY key") {}
+
+    // The first statement that did not prepare, if any: the table is not ours.
+    const SqliteStatement* Broken() const {
+        for (const SqliteStatement* statement : {&get, &set, &has, &remove, &removeAll, &all})
+            if (!statement->Valid()) return statement;
+        return nullptr;
+    }
+
+    SqliteStatement get, set, has, remove, removeAll, all;
+};
+
+namespace {
+
+// Opens `file` and checks that it is a sound SQLite database; on success `db` is open.
+OpenOutcome TryOpen(const std::string& file, sqlite3*& db, std::string& why) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        std::string verdict;
+        code = QueryFirst(db, "PRAGMA integrity_check", verdict);
+        if (code == SQLITE_OK && verdict != "ok") {
+            why = "integrity check: " + verdict;
+            return OpenOutcome::Damaged;
+        }
+    }
+    std::string none;
+    if (code == SQLITE_OK) code = QueryFirst(db, kCreateTableSql, none);
+    if (code == SQLITE_OK) return OpenOutcome::Ready;
+    why = Describe(db, code);
+    return MeansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+}
+
+// Switches an opened file store to its journal; only after the table is known to be ours, so that a
+// foreign file is set aside unchanged.
+OpenOutcome UseJournal(sqlite3* db, std::string& why) {
+    for (const char* sql : kJournalSql) {
+        std::string result;
+        const int code = QueryFirst(db, sql, result);
+        if (code != SQLITE_OK) {
+            why = Describe(db, code);
+            return MeansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+        }
+        if (sql == kJournalSql[0] && result != "wal") {
+            why = "cannot use a write-ahead journal (" + result + ")";
+            return OpenOutcome::Unavailable;
+        }
+    }
+    return OpenOutcome::Ready;
+}
+
+bool IsFileOrMissing(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(file, ec).type();
+    return type == fs::file_type::not_found || type == fs::file_type::regular;
+}
+
+// Decodes one stored value; nothing (logged) when the row does not hold what its kind says.
+std::optional<PrefValue> Decode(const SqliteStatement& row, int kindColumn, std::string_view key) {
+    const std::int64_t kind = row.ColumnInt(kindColumn);
+    const int storage = row.ColumnType(kindColumn + 1);
+    if (kind == kIntKind && storage == SQLITE_INTEGER) {
+        const std::int64_t value = row.ColumnInt(kindColumn + 1);
+        if (value >= INT_MIN && value <= INT_MAX) return PrefValue(int(value));
+    } else if (kind == kFloatKind && storage == SQLITE_NULL) {
+        // SQLite stores a NaN as NULL.
+        return PrefValue(std::numeric_limits<float>::quiet_NaN());
+    } else if (kind == kFloatKind && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        const double value = row.ColumnDouble(kindColumn + 1);
+        if (!std::isfinite(value) || std::fabs(value) <= FLT_MAX) return PrefValue(float(value));
+    } else if (kind == kTextKind && storage == SQLITE_TEXT) {
+        return PrefValue(row.ColumnText(kindColumn + 1));
+    }
+    Log::Warning("preference \"" + std::string(key) + "\" holds an unreadable value; using the default");
+    return std::nullopt;
+}
+
+// Opens the store file with our table and journal; on Ready, `db` and `statements` are set.
+OpenOutcome OpenFile(const fs::path& file, sqlite3*& db, std::unique_ptr<PreferenceStatements>& statements,
+                     std::string& why) {
+    if (!IsFileOrMissing(file)) {
+        why = "not a file";
+        return OpenOutcome::Damaged;
+    }
+    OpenOutcome outcome = TryOpen(file.string(), db, why);
+    if (outcome != OpenOutcome::Ready) return outcome;
+    statements = std::make_unique<PreferenceStatements>(db);
+    if (const SqliteStatement* broken = statements->Broken()) {
+        why = "not our table: " + broken->Error();
+        return OpenOutcome::Damaged;
+    }
+    return UseJournal(db, why);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(fs::path file, const Clock* clock) {
+    const Clock systemClock;
+    Open(file, clock != nullptr ? *clock : systemClock);
+}
+
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
+
+void PreferenceStore::Open(const fs::path& file, const Clock& clock) {
+    std::string why;
+    OpenOutcome outcome = OpenFile(file, db_, statements_, why);
+    if (outcome == OpenOutcome::Damaged) {
+        Close();
+        Log::Error("preference store " + file.string() + " is damaged: " + why);
+        if (SetAsideFile(file, why, clock.Now(), {"-wal", "-shm"}))
+            outcome = OpenFile(file, db_, statements_, why);
+    }
+    persistent_ = outcome == OpenOutcome::Ready;
+    if (persistent_) return;
+    // The game still runs; its preferences just do not outlive this run.
+    Close();
+    Log::Error("preference store " + file.string() + " cannot be used (" + why +
+               "); keeping preferences in memory");
+    TryOpen(":memory:", db_, why);
+    statements_ = std::make_unique<PreferenceStatements>(db_);
+    lastError_ = why;
+}
+
+void PreferenceStore::Close() {
+    statements_.reset();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+int PreferenceStore::Run(SqliteStatement& statement, std::string_view what) {
+    const int code = statement.Step();
+    if (code == SQLITE_ROW || code == SQLITE_DONE) {
+        lastError_.clear();
+    } else {
+        lastError_ = std::string(what) + ": " + statement.Error();
+        Log::Error("preferences: " + lastError_);
+    }
+    return code;
+}
+
+template <class T>
+std::optional<T> PreferenceStore::Get(std::string_view key) {
+    SqliteStatement& get = statements_->get;
+    StatementUse use(get);
+    get.BindText(1, key);
+    if (Run(get, "cannot read \"" + std::string(key) + "\"") != SQLITE_ROW) return std::nullopt;
+    const std::optional<PrefValue> value = Decode(get, 0, key);
+    if (!value || !std::holds_alternative<T>(*value)) return std::nullopt;
+    return std::get<T>(*value);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int def) {
+    return Get<int>(key).value_or(def);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) {
+    return Get<float>(key).value_or(def);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) {
+    return Get<std::string>(key).value_or(std::string(def));
+}
+
+void PreferenceStore::Set(std::string_view key, const PrefValue& value) {
+    SqliteStatement& set = statements_->set;
+    StatementUse use(set);
+    set.BindText(1, key);
+    set.BindInt(2, std::int64_t(value.index()));
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>) set.BindInt(3, v);
+            if constexpr (std::is_same_v<V, float>) set.BindDouble(3, v);
+            if constexpr (std::is_same_v<V, std::string>) set.BindText(3, v);
+        },
+        value);
+    Run(set, "\"" + std::string(key) + "\" not saved");
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, PrefValue(value));
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, PrefValue(value));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, PrefValue(std::string(value)));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) {
+    SqliteStatement& has = statements_->has;
+    StatementUse use(has);
+    has.BindText(1, key);
+    return Run(has, "cannot read \"" + std::string(key) + "\"") == SQLITE_ROW;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    SqliteStatement& remove = statements_->remove;
+    StatementUse use(remove);
+    remove.BindText(1, key);
+    Run(remove, "\"" + std::string(key) + "\" not deleted");
+}
+
+void PreferenceStore::DeleteAll() {
+    StatementUse use(statements_->removeAll);
+    Run(statements_->removeAll, "not deleted");
+}
+
+std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() {
+    std::vector<std::pair<std::string, PrefValue>> entries;
+    SqliteStatement& all = statements_->all;
+    StatementUse use(all);
+    while (Run(all, "cannot list") == SQLITE_ROW) {
+        std::string key = all.ColumnText(0);
+        if (std::optional<PrefValue> value = Decode(all, 1, key))
+            entries.emplace_back(std::move(key), *value);
+    }
+    return entries;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The key-value preference store: typed ints, floats and texts in one SQLite file, every change
+// committed before the call returns. The game never sees an error from it: failures are logged and
+// reads fall back to the caller's default. Main thread only.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SqliteStatement;
+struct PreferenceStatements;
+using PrefValue = std::variant<int, float, std::string>;
+
+class PreferenceStore {
+public:
+    // The store's file name in the data folder.
+    static constexpr std::string_view kFileName = "/preferences.sqlite";
+
+    // Opens the store, creating it if missing. A file that is not a sound store of ours (not SQLite,
+    // damaged, a foreign schema) is set aside with a time-stamped name, from `clock` when given, and a
+    // fresh store takes its place. If even that fails the store lives in memory for this run.
+    explicit PreferenceStore(std::filesystem::path file, const Clock* clock = nullptr);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A key holds one type: reading it as another type, or reading a missing key, gives `def`.
+    int GetInt(std::string_view key, int def = 0);
+    float GetFloat(std::string_view key, float def = 0);
+    std::string GetString(std::string_view key, std::string_view def = "");
+    // Setting a key replaces its value and its type.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Every key with its value, sorted by key (byte order).
+    std::vector<std::pair<std::string, PrefValue>> All();
+
+    // Whether the last operation succeeded, and what went wrong otherwise (for tests and diagnostics).
+    bool Ok() const { return lastError_.empty(); }
+    const std::string& LastError() const { return lastError_; }
+    // False when the file could not be used and the store lives in memory.
+    bool Persistent() const { return persistent_; }
+
+private:
+    void Open(const std::filesystem::path& file, const Clock& clock);
+    void Close();
+    void Set(std::string_view key, const PrefValue& value);
+    // The stored value of `key` when it has the type `T` and fits it.
+    template <class T>
+    std::optional<T> Get(std::string_view key);
+    // Steps once and records the outcome; gives SQLITE_ROW, SQLITE_DONE or the error code (logged).
+    int Run(SqliteStatement& statement, std::string_view what);
+
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<PreferenceStatements> statements_;
+    std::string lastError_;
+    bool persistent_ = false;
+};
+
+}  // namespace engine
