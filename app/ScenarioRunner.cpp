@@ -1,0 +1,217 @@
+#include "app/ScenarioRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <vector>
+
+#include "app/StateLine.h"
+#include "platform/backend/headless/HeadlessLoop.h"
+#include "platform/core/Log.h"
+
+namespace dalvony {
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string_view StripComment(std::string_view line) {
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out) : options_(options), out_(out) {
+    Start();
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::Start() {
+    SessionOptions session;
+    session.dataRoot = options_.dataRoot;
+    session.seed = options_.seed;
+    session.frozenClockStart = DefaultFrozenClockStart();
+    session_ = std::make_unique<GameSession>(session);
+    session_->Boot();
+}
+
+int ScenarioRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string error;
+        if (!Execute(line, error)) {
+            engine::Log::Error("script line " + std::to_string(number) + ": " + error + ": \"" + line + "\"");
+            return 2;
+        }
+    }
+    return 0;
+}
+
+bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
+    auto words = SplitWords(StripComment(rawLine));
+    if (words.empty()) return true;
+    std::string_view command = words[0];
+    auto expectWords = [&](std::size_t min, std::size_t max) {
+        if (words.size() >= min && words.size() <= max) return true;
+        error = "wrong number of arguments for '" + std::string(command) + "'";
+        return false;
+    };
+
+    if (command == "advance") {
+        double seconds = 0;
+        if (!expectWords(2, 2)) return false;
+        if (!ParseNumber(words[1], seconds) || !(seconds >= 0) || !std::isfinite(seconds)) {
+            error = "advance takes a number of seconds";
+            return false;
+        }
+        Advance(seconds);
+        return true;
+    }
+    if (command == "frames") {
+        std::uint64_t frames = 0;
+        if (!expectWords(2, 2)) return false;
+        if (!ParseNumber(words[1], frames)) {
+            error = "frames takes a whole number";
+            return false;
+        }
+        engine::HeadlessLoop(session_->Engine()).RunFrames(frames);
+        return true;
+    }
+    if (command == "call") {
+        if (!expectWords(2, 3)) return false;
+        return Call(words[1], words.size() > 2 ? words[2] : std::string_view{}, error);
+    }
+    if (command == "pref") {
+        if (words.size() < 4) {
+            error = "pref takes a type, a key and a value";
+            return false;
+        }
+        // A text value may contain spaces: everything after the key.
+        std::string_view value = rawLine.substr(std::size_t(words[3].data() - rawLine.data()));
+        value = StripComment(value);
+        return SetPreference(words[1], words[2], words[1] == "text" ? value : words[3], error);
+    }
+    if (command == "pause" || command == "resume") {
+        if (!expectWords(1, 1)) return false;
+        session_->Engine().Pause(command == "pause");
+        return true;
+    }
+    if (command == "clock") {
+        double seconds = 0;
+        if (!expectWords(2, 2)) return false;
+        std::string_view amount = words[1];
+        if (amount.empty() || (amount[0] != '+' && amount[0] != '-') || !ParseNumber(amount, seconds) ||
+            !std::isfinite(seconds)) {
+            error = "clock takes +S or -S";
+            return false;
+        }
+        session_->Clock().Advance(seconds);
+        return true;
+    }
+    if (command == "restart") {
+        if (!expectWords(1, 1)) return false;
+        session_->Quit();
+        session_.reset();
+        Start();
+        return true;
+    }
+    if (command == "state") {
+        if (!expectWords(1, 1)) return false;
+        PrintState();
+        return true;
+    }
+    error = "unknown command '" + std::string(command) + "'";
+    return false;
+}
+
+void ScenarioRunner::Advance(double seconds) { engine::HeadlessLoop(session_->Engine()).RunSeconds(seconds); }
+
+bool ScenarioRunner::Call(std::string_view target, std::string_view argument, std::string& error) {
+    auto dot = target.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == target.size()) {
+        error = "call takes TYPE.OPERATION";
+        return false;
+    }
+    int value = 0;
+    if (!argument.empty() && !ParseNumber(argument, value)) {
+        error = "call takes one whole-number argument";
+        return false;
+    }
+    std::string_view type = target.substr(0, dot);
+    std::string_view operation = target.substr(dot + 1);
+    engine::Component* found = nullptr;
+    session_->Engine().CurrentScene().ForEachComponent([&](engine::Component& c) {
+        if (!found && c.TypeName() == type) found = &c;
+    });
+    if (!found) {
+        error = "no " + std::string(type) + " in the scene";
+        return false;
+    }
+    const engine::Operation* op = found->Operations().Find(operation);
+    if (!op) {
+        error = std::string(type) + " has no operation " + std::string(operation);
+        return false;
+    }
+    if (op->takesInt && argument.empty()) {
+        error = std::string(target) + " takes an integer";
+        return false;
+    }
+    op->invoke(*found, value);
+    return true;
+}
+
+bool ScenarioRunner::SetPreference(std::string_view type, std::string_view key, std::string_view value,
+                                   std::string& error) {
+    auto& prefs = session_->Prefs();
+    if (type == "int") {
+        int v = 0;
+        if (!ParseNumber(value, v)) {
+            error = "not a 32-bit integer";
+            return false;
+        }
+        prefs.SetInt(key, v);
+    } else if (type == "float") {
+        float v = 0;
+        if (!ParseNumber(value, v)) {
+            error = "not a number";
+            return false;
+        }
+        prefs.SetFloat(key, v);
+    } else if (type == "text") {
+        prefs.SetString(key, value);
+    } else {
+        error = "pref type is int, float or text";
+        return false;
+    }
+    return true;
+}
+
+void ScenarioRunner::PrintState() {
+    out_ << BuildStateLine(*session_).dump() << '\n';
+    out_.flush();
+}
+
+}  // namespace dalvony

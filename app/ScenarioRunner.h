@@ -1,0 +1,49 @@
+#pragma once
+// Plays the game from a text script, one command a line ('#' starts a comment), printing one JSON state
+// line per `state` command to `out` (flushed at once, so another program can drive the game through a
+// pipe). Diagnostics go to the log. Commands:
+//   advance S | frames N | tap TAG | press PATH | call TYPE.OPERATION [INT]
+//   pref int|float|text KEY V | pause | resume | clock +S|-S | ad ready|none|fail|close-early
+//   restart | state
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "services/GameSession.h"
+
+namespace dalvony {
+
+struct ScenarioOptions {
+    std::filesystem::path dataRoot;
+    std::uint64_t seed = 1;
+};
+
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(const ScenarioOptions& options, std::ostream& out);
+    ~ScenarioRunner();
+
+    // Runs every command of the script; 0 when it ended, 2 on a malformed command (the message names the line).
+    int Run(std::istream& script);
+    // One command; false (with `error` set) when it is malformed.
+    bool Execute(std::string_view line, std::string& error);
+
+    GameSession& Session() { return *session_; }
+
+private:
+    void Start();
+    void Advance(double seconds);
+    void PrintState();
+    bool Call(std::string_view target, std::string_view argument, std::string& error);
+    bool SetPreference(std::string_view type, std::string_view key, std::string_view value, std::string& error);
+
+    ScenarioOptions options_;
+    std::ostream& out_;
+    std::unique_ptr<GameSession> session_;
+};
+
+}  // namespace dalvony

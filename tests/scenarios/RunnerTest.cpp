@@ -1,0 +1,70 @@
+// The scenario runner's commands and errors, in process.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/ScenarioRunner.h"
+#include "tests/support/TempFolder.h"
+
+namespace dalvony {
+namespace {
+
+struct ScriptRun {
+    int exitCode;
+    std::vector<nlohmann::json> states;
+};
+
+ScriptRun Play(const std::filesystem::path& data, const std::string& script, std::uint64_t seed = 1) {
+    std::ostringstream out;
+    std::istringstream in(script);
+    ScenarioRunner runner({.dataRoot = data, .seed = seed}, out);
+    ScriptRun run{runner.Run(in), {}};
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.states.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+TEST(RunnerTest, AdvanceAndFramesMoveGameTime) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(), "state\nadvance 2   # two seconds\nframes 30\n\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.states.size(), 2u);
+    std::uint64_t bootFrames = run.states[0]["frame"];
+    EXPECT_EQ(run.states[1]["frame"].get<std::uint64_t>(), bootFrames + 120 + 30);
+    EXPECT_NEAR(run.states[1]["time"].get<double>() - run.states[0]["time"].get<double>(), 2.5, 1e-3);
+}
+
+TEST(RunnerTest, PreferencesAreWrittenAndShown) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(), "pref int Sound 1\npref float Speed 1.5\npref text Name a b c\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto& prefs = run.states.back()["prefs"];
+    EXPECT_EQ(prefs["Sound"], 1);
+    EXPECT_EQ(prefs["Speed"], 1.5);
+    EXPECT_EQ(prefs["Name"], "a b c");
+}
+
+TEST(RunnerTest, RestartKeepsTheDataFolder) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(), "pref int Kept 7\nrestart\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.states.back()["prefs"]["Kept"], 7);
+}
+
+TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
+    const char* bad[] = {"advance", "advance -1", "advance x", "frames 1.5", "clock 5", "clock +x",
+                         "pref int K notanumber", "pref bool K 1", "call NoDot", "call Nobody.Thing",
+                         "jump", "state extra"};
+    for (const char* line : bad) {
+        dalvony_test::TempFolder data;
+        ScriptRun run = Play(data.Path(), std::string("state\n") + line + "\nstate\n");
+        EXPECT_EQ(run.exitCode, 2) << line;
+        EXPECT_EQ(run.states.size(), 1u) << "nothing runs after a malformed line: " << line;
+    }
+}
+
+}  // namespace
+}  // namespace dalvony
