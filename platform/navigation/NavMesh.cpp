@@ -117,9 +117,10 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const GroundGeometry& g) {
     cfg.walkableHeight = int(std::ceil(s.agentHeight / s.cellHeight));
     cfg.walkableClimb = int(std::floor(s.agentMaxClimb / s.cellHeight));
     cfg.walkableRadius = int(std::ceil(s.agentRadius / s.cellSize));
-    cfg.maxEdgeLen = int(12.0f / s.cellSize);
-    // In voxels; a coarse cell needs a tight fit or paths cut the obstacles' corners.
-    cfg.maxSimplificationError = 0.5f;
+    cfg.maxEdgeLen = 0;  // long edges need no splitting: fewer polygons make path searches cheaper
+    // In voxels. Tighter keeps every stair step of a turned obstacle's outline (four times the polygons
+    // and path searches three times slower); looser lets paths cut the obstacles' corners.
+    cfg.maxSimplificationError = 0.9f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = kVertsPerPoly;

@@ -103,14 +103,22 @@ void NavMeshAgent::TakePlacement() {
 void NavMeshAgent::FollowAgent(float deltaTime) {
     const Vec3 velocity = Velocity();
     if (!Settings().enabled || velocity.SqrLength() == 0) return;
-    transform().SetPosition(system_->Agents().Position(id_));
-    lastPosition_ = transform().Position();
-    if (velocity.x == 0 && velocity.z == 0) return;
+    const Vec3 position = system_->Agents().Position(id_);
+    transform().SetPosition(position);
+    lastPosition_ = position;  // the world position read back differs by rounding only
+    if (velocity.x != 0 || velocity.z != 0) TurnToward(velocity, deltaTime);
+}
 
-    const float current = YawOf(transform().Forward());
-    const float wanted = Repeat(YawOf(velocity) - current + 180.0f, 360.0f) - 180.0f;
+void NavMeshAgent::TurnToward(Vec3 direction, float deltaTime) {
+    // Reading the yaw back from the rotation costs more than the rest of the step: do it only when
+    // something else turned the object.
+    if (!(transform().Rotation() == lastRotation_)) yaw_ = YawOf(transform().Forward());
+    const float wanted = Repeat(YawOf(direction) - yaw_ + 180.0f, 360.0f) - 180.0f;
+    if (wanted == 0) return;
     const float maxTurn = std::max(0.0f, angularSpeed_ * deltaTime);
-    transform().SetRotation(Quat::AngleAxis(current + std::clamp(wanted, -maxTurn, maxTurn), Vec3::Up()));
+    yaw_ += std::clamp(wanted, -maxTurn, maxTurn);
+    transform().SetRotation(Quat::AngleAxis(yaw_, Vec3::Up()));
+    lastRotation_ = transform().Rotation();
 }
 
 }  // namespace engine

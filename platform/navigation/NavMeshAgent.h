@@ -57,12 +57,15 @@ private:
     void TakePlacement();
     // After the step: the object follows its agent.
     void FollowAgent(float deltaTime);
+    void TurnToward(Vec3 direction, float deltaTime);
 
     NavAgentParams params_;  // used until the agent is live, then the live agent's settings rule
     float angularSpeed_ = 360.0f;
     NavigationSystem* system_ = nullptr;
     NavAgentId id_;
     Vec3 lastPosition_;  // where the object stood after the last step
+    Quat lastRotation_;  // the rotation it was last given, and its yaw in degrees
+    float yaw_ = 0;
 };
 
 }  // namespace engine

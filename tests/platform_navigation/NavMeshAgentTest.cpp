@@ -73,6 +73,18 @@ TEST_F(NavMeshAgentTest, WalksItsObjectRoundTheWallFacingWhereItGoes) {
     EXPECT_EQ(cow->Velocity(), Vec3{});
 }
 
+TEST_F(NavMeshAgentTest, TurnsAtItsAngularSpeedFromWhereverTheGameTurnedIt) {
+    cow->SetAngularSpeed(90);
+    cow->transform().SetPosition({0, 0, 10});
+    cow->SetDestination({15, 0, 10});  // due east, a quarter turn from its start facing +Z
+    StepFor(0.5f);
+    EXPECT_NEAR(cow->transform().EulerAngles().y, 45, 2);
+    cow->transform().SetEulerAngles(
+        {0, 180, 0});  // the game turns it round: now a quarter turn the other way
+    StepFor(0.5f);
+    EXPECT_NEAR(cow->transform().EulerAngles().y, 135, 2);
+}
+
 TEST_F(NavMeshAgentTest, SettingThePositionPlacesTheAgent) {
     cow->transform().SetPosition({5, 0, 10});
     cow->SetDestination({5, 0, 14});
