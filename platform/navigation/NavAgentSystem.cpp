@@ -44,6 +44,10 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         index = std::uint32_t(agents_.size());
         agents_.emplace_back();
         agents_.back().corners.resize(NavMesh::kMaxCorners);
+        walking_.push_back(0);
+        cells_.emplace_back();
+        sidesteps_.emplace_back();
+        bucketItems_.push_back(0);
     }
     Agent& agent = agents_[index];
     agent.live = true;
@@ -218,15 +222,19 @@ void NavAgentSystem::Advance(Agent& agent, float distance) {
 void NavAgentSystem::Step(float deltaTime) {
     ServeRequests();
     const bool moving = deltaTime > 0 && std::isfinite(deltaTime);
-    for (Agent& agent : agents_) {
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        Agent& agent = agents_[i];
         agent.velocity = {};
+        walking_[i] = 0;
         if (!moving || !agent.live || !agent.params.enabled || !agent.hasPath || Arrived(agent)) continue;
         const float travel = agent.params.speed * deltaTime;
         if (!(travel > 0) || !std::isfinite(travel)) continue;
         const Vec3 before = agent.position;
         Advance(agent, travel);
         agent.velocity = (agent.position - before) / deltaTime;
+        walking_[i] = 1;
     }
+    if (moving) Separate(deltaTime);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // Detour corridor), so its remaining distance is exact and it stops on the first step that brings it
 // inside its stopping distance, or at its destination. Path requests wait in a queue served a fixed
 // number per step; the agent reads as path-pending meanwhile and keeps doing what it did before.
+// Walking agents that come closer than their radii sidestep each other (never back or forth along
+// their paths, so nobody is held up); standing agents are never pushed and nobody is pushed by them.
 // Buffers are sized when an agent is added, so stepping allocates nothing.
 
 #include <cstdint>
@@ -89,12 +91,23 @@ private:
     void PlanPath(Agent& agent);
     static bool Arrived(const Agent& agent);
     static void Advance(Agent& agent, float distance);
+    // Sidesteps for the agents that walked this step (flagged in walking_), then applies them.
+    void Separate(float deltaTime);
+    Vec3 Sidestep(std::uint32_t index, float deltaTime) const;
 
     const NavMesh& mesh_;
     int pathRequestsPerStep_;
     std::vector<Agent> agents_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<NavAgentId> requests_;  // oldest first
+    // Separation scratch, one entry per slot: walked this step, grid cell, sidestep; and the grid's
+    // buckets of walking agents (counting sort into bucketItems_).
+    std::vector<char> walking_;
+    std::vector<std::pair<int, int>> cells_;
+    std::vector<Vec3> sidesteps_;
+    std::vector<int> bucketStart_;
+    std::vector<std::uint32_t> bucketItems_;
+    float cellSize_ = 1.0f;
     int liveCount_ = 0;
 };
 

@@ -224,5 +224,33 @@ TEST_F(NavAgentSystemTest, NoPathWithoutAMeshIsLoggedAndReadsAsStanding) {
     EXPECT_EQ(lost.Position(id).x, 1);
 }
 
+TEST_F(NavAgentSystemTest, WalkersHeadOnSidestepEachOtherAndBothArrive) {
+    const NavAgentId east = agents.Add({-8, 0, 10}, {.speed = 3, .radius = 0.5f});
+    const NavAgentId west = agents.Add({8, 0, 10}, {.speed = 3, .radius = 0.5f});
+    agents.SetDestination(east, {8, 0, 10});
+    agents.SetDestination(west, {-8, 0, 10});
+    float closest = 100;
+    for (int i = 0; i < 600; ++i) {
+        agents.Step(kDt);
+        closest = std::min(closest, Distance(agents.Position(east), agents.Position(west)));
+    }
+    EXPECT_GT(closest, 0.3f);  // they slip past instead of walking through each other
+    EXPECT_EQ(agents.RemainingDistance(east), 0.0f);
+    EXPECT_EQ(agents.RemainingDistance(west), 0.0f);
+}
+
+TEST_F(NavAgentSystemTest, StandingAgentsAreNeitherPushedNorPushing) {
+    // Two trucks for one stop: the second drives into the first, which must not hold it off.
+    const NavAgentId first = agents.Add({0, 0, 10}, {.speed = 3, .stoppingDistance = 0.005f, .radius = 1});
+    const NavAgentId second = agents.Add({-6, 0, 10}, {.speed = 3, .stoppingDistance = 0.005f, .radius = 1});
+    agents.SetDestination(first, {4, 0, 10});
+    agents.SetDestination(second, {4, 0, 10});
+    WalkUntilStopped(first);
+    const Vec3 parked = agents.Position(first);
+    WalkUntilStopped(second);
+    EXPECT_EQ(agents.Position(first), parked);
+    EXPECT_LT(agents.RemainingDistance(second), 0.005f);
+}
+
 }  // namespace
 }  // namespace engine
