@@ -25,11 +25,13 @@ void WarnNotFinite() {
 }  // namespace
 
 void ReadContext::Enter(std::string_view field) {
-    path_.push_back((path_.empty() ? "" : ".") + std::string(field));
+    std::string step(path_.empty() ? "" : ".");
+    path_.push_back(step.append(field));
 }
 
 void ReadContext::EnterIndex(std::size_t index) {
-    path_.push_back("[" + std::to_string(index) + "]");
+    std::string step("[");
+    path_.push_back(step.append(std::to_string(index)).append("]"));
 }
 
 void ReadContext::Leave() {

@@ -63,8 +63,9 @@ private:
     // The stored value of `key` when it has the type `T` and fits it.
     template <class T>
     std::optional<T> Get(std::string_view key);
-    // Steps once and records the outcome; gives SQLITE_ROW, SQLITE_DONE or the error code (logged).
-    int Run(SqliteStatement& statement, std::string_view what);
+    // Steps once and records the outcome; gives SQLITE_ROW, SQLITE_DONE or the error code, logged as
+    // "cannot <action> "<key>"".
+    int Run(SqliteStatement& statement, std::string_view action, std::optional<std::string_view> key = {});
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<PreferenceStatements> statements_;

@@ -1,0 +1,64 @@
+// The cost of what the game writes most: one preference set (money every second and on taps), and
+// replacing a 10 KB save file durably. Run with repetitions to read the median.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/persistence/DataFolder.h"
+#include "platform/persistence/PreferenceStore.h"
+
+namespace {
+
+// A data folder of the benchmark's own, under the system's temporary folder.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dalvony-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void SetInt(benchmark::State& state) {
+    BenchFolder folder;
+    engine::PreferenceStore store(folder.Path() / "preferences.sqlite");
+    int value = 0;
+    for (auto _ : state) store.SetInt("cowcreatedfrombreeding", ++value);
+    if (!store.Ok()) state.SkipWithError(store.LastError().c_str());
+}
+BENCHMARK(SetInt)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void SetString(benchmark::State& state) {
+    BenchFolder folder;
+    engine::PreferenceStore store(folder.Path() / "preferences.sqlite");
+    int value = 0;
+    for (auto _ : state) store.SetString("mf_gamecurrency", std::to_string(++value % 1000) + ".5001,4");
+    if (!store.Ok()) state.SkipWithError(store.LastError().c_str());
+}
+BENCHMARK(SetString)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ReplaceTenKilobytes(benchmark::State& state) {
+    BenchFolder folder;
+    const engine::DataFolder data(folder.Path());
+    std::string content(10 * 1024, 'c');
+    bool saved = true;
+    for (auto _ : state) {
+        content[0] = char('a' + state.iterations() % 26);
+        saved &= data.Replace("/WalkingCharacterData", content);
+    }
+    if (!saved) state.SkipWithError("a replace failed");
+}
+BENCHMARK(ReplaceTenKilobytes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
