@@ -9,6 +9,7 @@
 // Boolean transitions move to their target state, from the state they name (or from any state),
 // as soon as their parameter has the required value.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -79,16 +80,19 @@ public:
 
 private:
     const AnimatorState* Find(std::string_view name) const;
+    void EnterDefaultIfIdle();
     void Enter(const AnimatorState& state, float normalizedTime);
     void ApplyTransitions();
-    void Advance(float seconds);
-    void FireEvents(const AnimatorState& state, float from, float to, bool includeEnd);
+    void Advance(std::size_t stateIndex, float seconds);
+    // Fires the events in [from, to) (to included when includeEnd); false if they changed the state.
+    bool FireEvents(const AnimatorState& state, float from, float to, bool includeEnd);
     void CallEvent(const std::string& function);
 
     std::string current_;
     float passTime_ = 0;  // seconds into the current pass
     int passes_ = 0;      // completed passes
     bool finished_ = false;
+    std::uint64_t entries_ = 0;  // bumped at every state entry
     std::map<std::string, bool, std::less<>> bools_;
     std::vector<std::string> unheardEvents_;  // events with no receiver, logged once each
 };

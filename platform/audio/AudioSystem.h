@@ -25,12 +25,12 @@ public:
     // 0 for an unknown clip.
     float ClipLength(std::string_view name) const;
 
-    // Not owned; null detaches. Playing sources are started on the new output at their current time.
+    // Not owned. Voices on the previous output are stopped (it must still exist); playing sources start
+    // on the new one at their current time. Null detaches.
     void SetOutput(AudioOutput* output);
 
     void Update(const FrameTime& time) override;
     void LateUpdate(const FrameTime&) override;
-    void OnSceneUnloading(Scene&) override;
 
     // Called by the sources.
     void Register(AudioSource& source);
@@ -45,6 +45,8 @@ private:
         VoiceId voice = 0;  // as started on the output, 0 if none
         float gain = 0;
     };
+    void Sync(Voice& v);
+    void Silence(Voice& v);
 
     std::map<std::string, float, std::less<>> clips_;
     std::vector<std::string> reportedUnknown_;

@@ -38,6 +38,7 @@ public:
     static CollisionSystem& Get();
 
     void Update(const FrameTime&) override;
+    void OnSceneLoaded(Scene&) override;
     void OnSceneUnloading(Scene&) override;
 
     // The nearest collider the ray meets within maxDistance; ties go to the earlier registered one.
@@ -79,8 +80,7 @@ private:
 
     void RefreshEntries();
     void FindContacts(std::vector<Contact>& out);
-    void RaiseExit(const Contact& c);
-    void RaiseEnter(const Contact& c);
+    void Raise(const Contact& c, bool enter);
     void Deliver(ObjectId object, ObjectId body, ObjectId other, bool enter);
 
     std::vector<Entry> entries_;
@@ -88,7 +88,9 @@ private:
     std::vector<Contact> contacts_;      // touching as of the last step, sorted
     std::vector<Contact> nextContacts_;  // scratch
     std::vector<Contact> orphaned_;      // contacts of colliders that left, closed on the next step
+    std::vector<Component*> receivers_;  // scratch
     std::uint64_t nextOrder_ = 1;
+    bool unloading_ = false;  // colliders leaving with their scene close no contacts
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ public:
     void Reset();
 
 private:
-    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, Hover };
+    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel };
     struct Event {
         EventKind kind;
         int fingerId;
@@ -77,7 +77,6 @@ private:
 
     std::deque<Event> pending_;
     std::vector<Touch> touches_;
-    std::vector<int> seenThisFrame_;  // fingers that changed phase this frame
     Vec2 pointerPosition_;
     float scrollWheel_ = 0;
     float pendingScroll_ = 0;

@@ -21,7 +21,7 @@ public:
     Color startColor = Color::White();
     int maxParticles = 50;
 
-    // With children: the particle systems on child objects too (active or not).
+    // With children: the particle systems on child objects too. Only active effects play.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);

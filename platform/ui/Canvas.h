@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ public:
     // The canvas's own rectangle size in canvas units.
     Vec2 CanvasSize() const;
     Camera* EventCamera() const;
+    // The pose of the canvas's own rectangle: screen canvases span the screen from the bottom-left
+    // corner (their RectTransform is ignored); world canvases take their RectTransform's size and pivot.
+    CanvasPose RootPose() const;
 
     // A screen point in this canvas's units (see RectTransform::CanvasRect); empty when a world
     // canvas has no camera or is seen edge-on.

@@ -26,6 +26,16 @@ class Scene;
 // The layer the UI ray cast looks for.
 constexpr int kUILayer = 5;
 
+// An object's place in its root canvas: canvas point = origin + scale × (point of its local rect),
+// where the local rect is relative to the object's pivot.
+struct CanvasPose {
+    Vec2 origin;
+    Vec2 scale{1, 1};
+    Rect local;
+    // The local rect in canvas units.
+    Rect InCanvas() const;
+};
+
 class RectTransform : public Behaviour<RectTransform> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -39,8 +49,6 @@ public:
 
     // The canvas this object is laid out on (the topmost Canvas of its RectTransform chain), or null.
     Canvas* RootCanvas() const;
-    // The object's own rectangle, relative to its pivot, in its own units.
-    Rect LocalRect() const;
     // The object's rectangle in its root canvas's units (screen canvases: origin at the screen's
     // bottom-left; world canvases: origin at the canvas object's pivot, in its local plane). Empty
     // when the object is not under a canvas.
@@ -51,12 +59,8 @@ public:
     // The rectangle covered on screen in pixels (a world canvas is seen through its camera).
     std::optional<Rect> ScreenRect() const;
 
-    // Pose of this object within its root canvas: canvas point = origin + scale × local point.
-    struct CanvasPose {
-        Vec2 origin;
-        Vec2 scale;
-        Rect local;
-    };
+    // Where this object sits in its root canvas, from its parent's pose (for walks down a UI tree).
+    CanvasPose PoseUnder(const CanvasPose& parent) const;
     std::optional<CanvasPose> PoseInCanvas() const;
 };
 

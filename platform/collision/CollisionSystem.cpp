@@ -1,0 +1,191 @@
+#include "platform/collision/CollisionSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/collision/Rigidbody.h"
+#include "platform/input/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsFinite(const Bounds& b) {
+    return IsFinite(b.min) && IsFinite(b.max);
+}
+
+// The object whose components hear about the collider's contacts besides its own: the nearest
+// Rigidbody at or above it, or the collider's own object.
+const GameObject& BodyOf(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (o->GetComponent<Rigidbody>()) return *o;
+    return object;
+}
+
+}  // namespace
+
+CollisionSystem& CollisionSystem::Get() {
+    return RuntimeSystem<CollisionSystem>(Engine::Current());
+}
+
+void CollisionSystem::Register(Collider& collider) {
+    const GameObject& object = collider.gameObject();
+    entries_.push_back({&collider, nextOrder_++, object.Id(), BodyOf(object).Id(), collider.WorldBounds()});
+}
+
+void CollisionSystem::Unregister(Collider& collider) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.collider == &collider; });
+    for (Contact& c : orphaned_) {
+        if (c.first == &collider) c.first = nullptr;
+        if (c.second == &collider) c.second = nullptr;
+    }
+    if (unloading_) return;
+    // Its contacts close on the next step, so the other party hears the exit.
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->first != &collider && it->second != &collider) {
+            ++it;
+            continue;
+        }
+        Contact closed = *it;
+        if (closed.first == &collider) closed.first = nullptr;
+        if (closed.second == &collider) closed.second = nullptr;
+        orphaned_.push_back(closed);
+        it = contacts_.erase(it);
+    }
+}
+
+void CollisionSystem::OnSceneLoaded(Scene&) {
+    unloading_ = false;
+}
+
+void CollisionSystem::OnSceneUnloading(Scene&) {
+    // Nothing carries over into the next scene (object ids start afresh there).
+    unloading_ = true;
+    contacts_.clear();
+    orphaned_.clear();
+}
+
+void CollisionSystem::RefreshEntries() {
+    for (Entry& e : entries_) {
+        const GameObject& object = e.collider->gameObject();
+        e.object = object.Id();
+        e.body = BodyOf(object).Id();
+        e.bounds = e.collider->WorldBounds();
+    }
+}
+
+void CollisionSystem::FindContacts(std::vector<Contact>& out) {
+    out.clear();
+    sweepOrder_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (IsFinite(entries_[i].bounds)) sweepOrder_.push_back(i);
+    // Sweep along x; equal keys keep registration order, so the result never depends on the sort.
+    std::stable_sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::size_t a, std::size_t b) {
+        return entries_[a].bounds.min.x < entries_[b].bounds.min.x;
+    });
+    for (std::size_t i = 0; i < sweepOrder_.size(); ++i) {
+        const Entry& a = entries_[sweepOrder_[i]];
+        for (std::size_t j = i + 1; j < sweepOrder_.size(); ++j) {
+            const Entry& b = entries_[sweepOrder_[j]];
+            if (b.bounds.min.x > a.bounds.max.x) break;
+            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+            if (a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
+            if (!a.collider->Overlaps(*b.collider)) continue;
+            const Entry& first = a.order < b.order ? a : b;
+            const Entry& second = a.order < b.order ? b : a;
+            out.push_back({first.order, second.order, first.collider, second.collider, first.object,
+                           second.object, first.body, second.body});
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void CollisionSystem::Update(const FrameTime&) {
+    RefreshEntries();
+    FindContacts(nextContacts_);
+
+    // Gather the events before raising any: receivers may enable or disable colliders meanwhile.
+    std::vector<Contact> exits = std::move(orphaned_);
+    orphaned_.clear();
+    std::vector<Contact> enters;
+    std::set_difference(contacts_.begin(), contacts_.end(), nextContacts_.begin(), nextContacts_.end(),
+                        std::back_inserter(exits));
+    std::set_difference(nextContacts_.begin(), nextContacts_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(enters));
+    contacts_.swap(nextContacts_);
+
+    for (const Contact& c : exits) Raise(c, false);
+    for (const Contact& c : enters) Raise(c, true);
+}
+
+void CollisionSystem::Raise(const Contact& c, bool enter) {
+    Deliver(c.firstObject, c.firstBody, c.secondObject, enter);
+    Deliver(c.secondObject, c.secondBody, c.firstObject, enter);
+}
+
+void CollisionSystem::Deliver(ObjectId object, ObjectId body, ObjectId other, bool enter) {
+    Scene& scene = Engine::Current().CurrentScene();
+    GameObject* otherObject = scene.Resolve(other);
+    if (!otherObject) return;
+    receivers_.clear();
+    auto collect = [&](ObjectId id) {
+        GameObject* receiver = scene.Resolve(id);
+        if (!receiver || !receiver->ActiveInHierarchy()) return;
+        for (const auto& component : receiver->Components()) receivers_.push_back(component.get());
+    };
+    collect(object);
+    if (body != object) collect(body);
+    // Components are never removed before the end of the frame, so the collected ones all stay valid
+    // even when a receiver deactivates or destroys objects.
+    for (Component* component : receivers_) {
+        if (enter)
+            component->OnTriggerEnter(*otherObject);
+        else
+            component->OnTriggerExit(*otherObject);
+    }
+}
+
+std::vector<RaycastHit> CollisionSystem::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers,
+                                                    bool hitTriggers) const {
+    std::vector<RaycastHit> hits;
+    if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || !(maxDistance >= 0)) return hits;
+    for (const Entry& e : entries_) {
+        Collider& collider = *e.collider;
+        GameObject& object = collider.gameObject();
+        if ((!hitTriggers && collider.isTrigger) || object.Layer() < 0 || object.Layer() > 31 ||
+            !(layers & (1u << object.Layer())))
+            continue;
+        if (!IsFinite(collider.WorldBounds())) continue;
+        const auto distance = collider.IntersectRay(ray);
+        if (!distance || *distance > maxDistance) continue;
+        hits.push_back({&object, &collider, ray.GetPoint(*distance), *distance});
+    }
+    // Stable: equal distances keep registration order.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::optional<RaycastHit> CollisionSystem::Raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                                                   bool hitTriggers) const {
+    auto hits = RaycastAll(ray, maxDistance, layers, hitTriggers);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<Collider*> CollisionSystem::Touching(const Collider& collider) const {
+    std::vector<std::pair<std::uint64_t, Collider*>> found;
+    for (const Contact& c : contacts_) {
+        if (c.first == &collider && c.second) found.emplace_back(c.secondOrder, c.second);
+        if (c.second == &collider && c.first) found.emplace_back(c.firstOrder, c.first);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<Collider*> out;
+    for (auto& [order, other] : found) out.push_back(other);
+    return out;
+}
+
+}  // namespace engine

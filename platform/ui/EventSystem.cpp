@@ -1,0 +1,105 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/input/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+bool HasRaycastTarget(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            graphic && graphic->raycastTarget && c->Enabled())
+            return true;
+    return false;
+}
+
+bool BlocksNothing(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            group && group->Enabled() && !group->blocksRaycasts)
+            return true;
+    return false;
+}
+
+// Depth first in drawing order: an object before its children, children in sibling order.
+void CollectHits(const GameObject& object, const CanvasPose& pose, Vec2 point,
+                 std::vector<GameObject*>& hits) {
+    if (!object.ActiveInHierarchy() || BlocksNothing(object)) return;
+    if (HasRaycastTarget(object) && pose.InCanvas().Contains(point))
+        hits.push_back(const_cast<GameObject*>(&object));
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const GameObject& child = object.Child(i);
+        if (const RectTransform* rect = child.GetComponent<RectTransform>())
+            CollectHits(child, rect->PoseUnder(pose), point, hits);
+    }
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Get() {
+    Engine& engine = Engine::Current();
+    RuntimeSystem<Input>(engine);  // clicks read the pointer the input system fills first
+    return RuntimeSystem<EventSystem>(engine);
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
+    std::vector<GameObject*> hits;
+    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (!canvas->receivesRaycasts) continue;
+        const auto point = canvas->ScreenToCanvasPoint(screenPoint);
+        if (point) CollectHits(canvas->gameObject(), canvas->RootPose(), *point, hits);
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+bool EventSystem::IsPointerOverUI(Vec2 screenPoint) const {
+    const auto hits = RaycastAll(screenPoint);
+    return std::any_of(hits.begin(), hits.end(), [](const GameObject* o) { return o->Layer() == kUILayer; });
+}
+
+bool EventSystem::IsPointerOverUI() const {
+    return IsPointerOverUI(Input::Get().PointerPosition());
+}
+
+Button* EventSystem::ButtonAt(Vec2 screenPoint) const {
+    const auto hits = RaycastAll(screenPoint);
+    if (hits.empty()) return nullptr;
+    for (const GameObject* o = hits.front(); o; o = o->Parent())
+        if (Button* button = o->GetComponent<Button>()) return button;
+    return nullptr;
+}
+
+Button* EventSystem::PressedButton() const {
+    if (!pressed_) return nullptr;
+    const GameObject* object = Engine::Current().CurrentScene().Resolve(pressed_);
+    return object ? object->GetComponent<Button>() : nullptr;
+}
+
+void EventSystem::EarlyUpdate(const FrameTime&) {
+    const Input& input = Input::Get();
+    if (input.PointerDown()) {
+        const Button* button = ButtonAt(input.PointerPosition());
+        pressed_ = button ? button->gameObject().Id() : 0;
+    }
+    if (input.PointerUp()) {
+        Button* pressed = PressedButton();
+        pressed_ = 0;
+        if (pressed && pressed == ButtonAt(input.PointerPosition())) pressed->Click();
+    }
+}
+
+void EventSystem::OnSceneUnloading(Scene&) {
+    pressed_ = 0;
+}
+
+}  // namespace engine
