@@ -3,35 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-// A data folder of the benchmark's own, under the system's temporary folder.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dalvony-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void SetInt(benchmark::State& state) {
-    BenchFolder folder;
+    dalvony_test::TempFolder folder;
     engine::PreferenceStore store(folder.Path() / "preferences.sqlite");
     int value = 0;
     for (auto _ : state) store.SetInt("cowcreatedfrombreeding", ++value);
@@ -40,7 +21,7 @@ void SetInt(benchmark::State& state) {
 BENCHMARK(SetInt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void SetString(benchmark::State& state) {
-    BenchFolder folder;
+    dalvony_test::TempFolder folder;
     engine::PreferenceStore store(folder.Path() / "preferences.sqlite");
     int value = 0;
     for (auto _ : state) store.SetString("mf_gamecurrency", std::to_string(++value % 1000) + ".5001,4");
@@ -49,7 +30,7 @@ void SetString(benchmark::State& state) {
 BENCHMARK(SetString)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ReplaceTenKilobytes(benchmark::State& state) {
-    BenchFolder folder;
+    dalvony_test::TempFolder folder;
     const engine::DataFolder data(folder.Path());
     std::string content(10 * 1024, 'c');
     bool saved = true;

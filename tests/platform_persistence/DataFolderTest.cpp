@@ -11,7 +11,8 @@
 #include <optional>
 
 #include "platform/core/Log.h"
-#include "tests/platform_persistence/ScratchFolder.h"
+#include "tests/platform_persistence/FileContent.h"
+#include "tests/support/TempFolder.h"
 
 namespace persistence_test {
 namespace {
@@ -29,15 +30,15 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    ScratchFolder scratch;
+    dalvony_test::TempFolder scratch;
     engine::Clock clock = engine::Clock::Frozen({2026, 12, 23, 10, 30, 0});
     DataFolder data{scratch.Path(), &clock};
 };
 
 TEST_F(DataFolderTest, NamesResolveOnlyInsideTheFolder) {
-    EXPECT_EQ(data.Resolve("/mf_UpgradeData"), scratch / "mf_UpgradeData");
-    EXPECT_EQ(data.Resolve("AllTruckData"), scratch / "AllTruckData");
-    EXPECT_EQ(data.Resolve("/events.jsonl"), scratch / "events.jsonl");
+    EXPECT_EQ(data.Resolve("/mf_UpgradeData"), scratch.Path() / "mf_UpgradeData");
+    EXPECT_EQ(data.Resolve("AllTruckData"), scratch.Path() / "AllTruckData");
+    EXPECT_EQ(data.Resolve("/events.jsonl"), scratch.Path() / "events.jsonl");
     const std::string refused[] = {"",
                                    "/",
                                    "//mf",
@@ -80,7 +81,7 @@ TEST_F(DataFolderTest, WholeFilesAreReadReplacedAndDeleted) {
 }
 
 TEST_F(DataFolderTest, ReadingAFolderIsAnError) {
-    fs::create_directory(scratch / "mf_UpgradeData");
+    fs::create_directory(scratch.Path() / "mf_UpgradeData");
     engine::Log::StartCapture();
     EXPECT_EQ(data.ReadAll("/mf_UpgradeData"), std::nullopt);
     EXPECT_TRUE(engine::Log::Captured("cannot read"));
@@ -89,16 +90,16 @@ TEST_F(DataFolderTest, ReadingAFolderIsAnError) {
 }
 
 TEST_F(DataFolderTest, LeftoverTemporariesAreRemovedAtStart) {
-    WriteFile(scratch / ".tmp-mf_UpgradeData.Ab12Cd", "half a sa");
-    WriteFile(scratch / "mf_UpgradeData", "{}");
-    WriteFile(scratch / "preferences.sqlite-wal", "journal");
+    WriteFile(scratch.Path() / ".tmp-mf_UpgradeData.Ab12Cd", "half a sa");
+    WriteFile(scratch.Path() / "mf_UpgradeData", "{}");
+    WriteFile(scratch.Path() / "preferences.sqlite-wal", "journal");
     DataFolder reopened(scratch.Path());
     EXPECT_EQ(FileNames(scratch.Path()),
               (std::vector<std::string>{"mf_UpgradeData", "preferences.sqlite-wal"}));
 }
 
 TEST_F(DataFolderTest, FolderIsCreatedWhenMissing) {
-    DataFolder nested(scratch / "a" / "b");
+    DataFolder nested(scratch.Path() / "a" / "b");
     EXPECT_TRUE(nested.Ok());
     EXPECT_TRUE(nested.Replace("/AllTruckData", "{}"));
 }
@@ -127,18 +128,18 @@ TEST_F(DataFolderTest, FailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 TEST_F(DataFolderTest, FailedRenameKeepsWhatWasThere) {
-    fs::create_directories(scratch / "AllTruckData" / "inside");
+    fs::create_directories(scratch.Path() / "AllTruckData" / "inside");
     engine::Log::StartCapture();
     EXPECT_FALSE(data.Replace("/AllTruckData", "{}"));
     EXPECT_TRUE(engine::Log::Captured("cannot rename into place"));
     engine::Log::StopCapture();
-    EXPECT_TRUE(fs::is_directory(scratch / "AllTruckData" / "inside"));
+    EXPECT_TRUE(fs::is_directory(scratch.Path() / "AllTruckData" / "inside"));
     EXPECT_EQ(FileNames(scratch.Path()), std::vector<std::string>{"AllTruckData"});
 }
 
 TEST_F(DataFolderTest, VanishedFolderFailsToSave) {
-    DataFolder gone(scratch / "gone");
-    fs::remove(scratch / "gone");
+    DataFolder gone(scratch.Path() / "gone");
+    fs::remove(scratch.Path() / "gone");
     engine::Log::StartCapture();
     EXPECT_FALSE(gone.Replace("/mf_UpgradeData", "{}"));
     EXPECT_TRUE(engine::Log::Captured("cannot create a temporary file"));
@@ -149,7 +150,7 @@ TEST_F(DataFolderTest, DamagedFilesAreSetAsideWithATimeStamp) {
     ASSERT_TRUE(data.Replace("/mf_UpgradeData", "{broken"));
     engine::Log::StartCapture();
     EXPECT_EQ(data.SetAside("/mf_UpgradeData", "does not parse"),
-              scratch / "mf_UpgradeData.damaged-20261223T103000");
+              scratch.Path() / "mf_UpgradeData.damaged-20261223T103000");
     EXPECT_TRUE(engine::Log::Captured("does not parse"));
     engine::Log::StopCapture();
     EXPECT_FALSE(data.Exists("/mf_UpgradeData"));
@@ -157,9 +158,9 @@ TEST_F(DataFolderTest, DamagedFilesAreSetAsideWithATimeStamp) {
     // A second damaged file in the same second gets its own name.
     ASSERT_TRUE(data.Replace("/mf_UpgradeData", "{again"));
     EXPECT_EQ(data.SetAside("/mf_UpgradeData", "does not parse"),
-              scratch / "mf_UpgradeData.damaged-20261223T103000-2");
-    EXPECT_EQ(ReadFile(scratch / "mf_UpgradeData.damaged-20261223T103000"), "{broken");
-    EXPECT_EQ(ReadFile(scratch / "mf_UpgradeData.damaged-20261223T103000-2"), "{again");
+              scratch.Path() / "mf_UpgradeData.damaged-20261223T103000-2");
+    EXPECT_EQ(ReadFile(scratch.Path() / "mf_UpgradeData.damaged-20261223T103000"), "{broken");
+    EXPECT_EQ(ReadFile(scratch.Path() / "mf_UpgradeData.damaged-20261223T103000-2"), "{again");
     EXPECT_EQ(data.SetAside("/mf_UpgradeData", "missing"), std::nullopt);
 }
 

@@ -9,7 +9,8 @@
 #include <limits>
 
 #include "platform/core/Log.h"
-#include "tests/platform_persistence/ScratchFolder.h"
+#include "tests/platform_persistence/FileContent.h"
+#include "tests/support/TempFolder.h"
 
 namespace persistence_test {
 namespace {
@@ -21,7 +22,7 @@ constexpr engine::LocalDateTime kStamp{2026, 12, 23, 10, 30, 0};
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    std::filesystem::path StoreFile() const { return folder / "preferences.sqlite"; }
+    std::filesystem::path StoreFile() const { return folder.Path() / "preferences.sqlite"; }
 
     // Runs SQL on the store file the way a foreign writer (or a damaged disk) would.
     void RawSql(const char* sql) const {
@@ -33,7 +34,7 @@ protected:
         sqlite3_close(db);
     }
 
-    ScratchFolder folder;
+    dalvony_test::TempFolder folder;
     engine::Clock clock = engine::Clock::Frozen(kStamp);
 };
 
@@ -177,10 +178,10 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsSetAsideAndAFreshOneUsed) {
                             {"someone else's table", ForeignSchema},
                             {"a folder in its place", Folder}};
     for (const Damage& damage : cases) {
-        ScratchFolder scratch;
-        const std::filesystem::path file = scratch / "preferences.sqlite";
+        dalvony_test::TempFolder scratch;
+        const std::filesystem::path file = scratch.Path() / "preferences.sqlite";
         damage.apply(file);
-        WriteFile(scratch / "mf_UpgradeData", "{}");
+        WriteFile(scratch.Path() / "mf_UpgradeData", "{}");
         const std::string damagedBytes = std::filesystem::is_regular_file(file) ? ReadFile(file) : "";
 
         engine::Log::StartCapture();
@@ -194,12 +195,12 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsSetAsideAndAFreshOneUsed) {
         EXPECT_TRUE(engine::Log::Captured("set aside")) << damage.what;
         engine::Log::StopCapture();
 
-        const std::filesystem::path aside = scratch / "preferences.sqlite.damaged-20261223T103000";
+        const std::filesystem::path aside = scratch.Path() / "preferences.sqlite.damaged-20261223T103000";
         ASSERT_TRUE(std::filesystem::exists(aside)) << damage.what;
         if (!damagedBytes.empty()) {
             EXPECT_EQ(ReadFile(aside), damagedBytes) << damage.what;
         }
-        EXPECT_EQ(ReadFile(scratch / "mf_UpgradeData"), "{}") << damage.what;
+        EXPECT_EQ(ReadFile(scratch.Path() / "mf_UpgradeData"), "{}") << damage.what;
         EXPECT_EQ(PreferenceStore(file).GetInt("mf_fresh"), 1) << damage.what;
     }
 }
@@ -207,10 +208,10 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsSetAsideAndAFreshOneUsed) {
 TEST_F(PreferenceStoreTest, LeftoverJournalGoesAsideWithItsStore) {
     // A journal left next to the store's name would be replayed into the fresh store.
     Folder(StoreFile());
-    WriteFile(folder / "preferences.sqlite-wal", "old journal");
+    WriteFile(folder.Path() / "preferences.sqlite-wal", "old journal");
     PreferenceStore store(StoreFile(), &clock);
     EXPECT_TRUE(store.Persistent());
-    EXPECT_EQ(ReadFile(folder / "preferences.sqlite.damaged-20261223T103000-wal"), "old journal");
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.sqlite.damaged-20261223T103000-wal"), "old journal");
 }
 
 TEST_F(PreferenceStoreTest, StoreThatCannotBeReachedIsKeptAndMemoryUsed) {
@@ -234,7 +235,7 @@ TEST_F(PreferenceStoreTest, StoreThatCannotBeReachedIsKeptAndMemoryUsed) {
     EXPECT_TRUE(engine::Log::Captured("keeping preferences in memory"));
     engine::Log::StopCapture();
     sqlite3_close(holder);
-    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.sqlite.damaged-20261223T103000"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.sqlite.damaged-20261223T103000"));
     PreferenceStore store(StoreFile());
     EXPECT_EQ(store.GetInt("mf_gems"), 10);
     EXPECT_FALSE(store.HasKey("in_memory"));
@@ -242,7 +243,7 @@ TEST_F(PreferenceStoreTest, StoreThatCannotBeReachedIsKeptAndMemoryUsed) {
 
 TEST_F(PreferenceStoreTest, MissingFolderFallsBackToMemory) {
     engine::Log::StartCapture();
-    PreferenceStore store(folder / "no such folder" / "preferences.sqlite");
+    PreferenceStore store(folder.Path() / "no such folder" / "preferences.sqlite");
     engine::Log::StopCapture();
     EXPECT_FALSE(store.Persistent());
     store.SetString("Sound", "on");

@@ -13,7 +13,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
-#include "tests/platform_persistence/ScratchFolder.h"
+#include "tests/platform_persistence/FileContent.h"
+#include "tests/support/TempFolder.h"
 
 namespace persistence_test {
 namespace {
@@ -53,8 +54,8 @@ public:
 
 TEST(ReplaceKill, FileIsAlwaysTheOldOrTheNewVersion) {
     const QuietLog quiet;
-    ScratchFolder scratch;
-    const std::filesystem::path file = scratch / "mf_UpgradeData";
+    dalvony_test::TempFolder scratch;
+    const std::filesystem::path file = scratch.Path() / "mf_UpgradeData";
     WriteFile(file, Version(0));
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
