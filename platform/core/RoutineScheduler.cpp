@@ -12,10 +12,7 @@ double CurrentRealTime() { return Engine::HasCurrent() ? Engine::Current().Time(
 std::uint64_t CurrentFrame() { return Engine::HasCurrent() ? Engine::Current().Time().frameCount : 0; }
 }  // namespace detail
 
-RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
-        if (e->root) e->root.destroy();
-}
+RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return 0;
@@ -63,6 +60,13 @@ void RoutineScheduler::StopAll(const Component& owner) {
             hasStopped_ = true;
             if (!e->resuming) Finish(*e);
         }
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_)
+        if (e->root) e->root.destroy();
+    entries_.clear();
+    hasStopped_ = false;
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {

@@ -22,6 +22,8 @@ public:
     void Stop(RoutineId id);
     void StopAll(const Component& owner);
     bool IsRunning(RoutineId id) const;
+    // Ends every routine at once (the scene goes away).
+    void Clear();
     void Run(double gameTime, double realTime, std::uint64_t frame);
     std::size_t RunningCount() const;
 

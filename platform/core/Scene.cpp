@@ -166,7 +166,7 @@ void Scene::Deactivate(Component& c, bool objectDeactivated) {
         c.enabledCalled_ = false;
         c.OnDisable();
     }
-    if (objectDeactivated) routines_.StopAll(c);
+    if (objectDeactivated && !unloading_) routines_.StopAll(c);
 }
 
 void Scene::OnActiveChanged(GameObject& object, bool nowActive) {
@@ -242,8 +242,10 @@ void Scene::Teardown(GameObject& object) {
     for (auto& child : object.children_) Teardown(*child);
     for (auto& c : object.components_) {
         if (c->awoken_) c->OnDestroy();
-        timers_.CancelAll(*c);
-        routines_.StopAll(*c);
+        if (!unloading_) {  // an unloading scene clears its schedulers at once
+            timers_.CancelAll(*c);
+            routines_.StopAll(*c);
+        }
         if (c->sceneIndex_ >= 0 && std::size_t(c->sceneIndex_) < live_.size()) {
             live_[std::size_t(c->sceneIndex_)] = nullptr;
             liveHasHoles_ = true;
@@ -251,9 +253,11 @@ void Scene::Teardown(GameObject& object) {
         c->sceneIndex_ = -1;
         std::erase(pendingStart_, c.get());
     }
-    tweens_.OnObjectDestroyed(object);
-    byId_.erase(object.id_);
-    std::erase_if(delayedDestroys_, [&](auto& d) { return d.first == object.id_; });
+    if (!unloading_) {
+        tweens_.OnObjectDestroyed(object);
+        byId_.erase(object.id_);
+        std::erase_if(delayedDestroys_, [&](auto& d) { return d.first == object.id_; });
+    }
     object.activeInHierarchy_ = false;
 }
 
@@ -275,8 +279,11 @@ void Scene::BroadcastQuit() {
 
 void Scene::Unload() {
     if (unloading_) return;
-    for (auto& root : roots_) Teardown(*root);
     unloading_ = true;
+    // Routines go first: their frames may hold references into the objects.
+    routines_.Clear();
+    timers_.Clear();
+    for (auto& root : roots_) Teardown(*root);
     roots_.clear();
     live_.clear();
     pendingStart_.clear();

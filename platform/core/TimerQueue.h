@@ -20,6 +20,7 @@ public:
     // Fires every timer due at `now`.
     void Run(double now);
     std::size_t PendingCount() const;
+    void Clear() { timers_.clear(); }
 
 private:
     struct Timer {

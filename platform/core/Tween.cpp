@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 
@@ -121,15 +122,13 @@ TweenHandle TweenSystem::Vector2(GameObject& owner, Vec2* field, Vec2 to, float 
     return Add(Kind::Vector2, owner, &field->x, v, duration);
 }
 
+// Tweens stay in id order (appended with rising ids, compaction keeps order): binary search.
 TweenSystem::Tween* TweenSystem::Get(TweenId id) {
-    for (auto& t : tweens_)
-        if (t.id == id && !t.dead) return &t;
-    return nullptr;
+    return const_cast<Tween*>(std::as_const(*this).Get(id));
 }
 const TweenSystem::Tween* TweenSystem::Get(TweenId id) const {
-    for (auto& t : tweens_)
-        if (t.id == id && !t.dead) return &t;
-    return nullptr;
+    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id, [](const Tween& t, TweenId v) { return t.id < v; });
+    return it != tweens_.end() && it->id == id && !it->dead ? &*it : nullptr;
 }
 
 bool TweenSystem::IsPlaying(TweenId id) const { return Get(id) != nullptr; }
@@ -229,20 +228,17 @@ void TweenSystem::Run(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenSystem::Kill(TweenId id, bool complete) {
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        Tween& t = tweens_[i];
-        if (t.id != id || t.dead) continue;
-        if (!complete) {
-            t.dead = hasDead_ = true;
-            t.onComplete = nullptr;
-            return;
-        }
-        if (!t.started) Capture(t);
-        bool backwards = t.yoyo && t.loops > 0 && (t.loops % 2 == 0);
-        Apply(t, backwards ? 0.0f : 1.0f);
-        Complete(i);
+    Tween* t = Get(id);
+    if (!t) return;
+    if (!complete) {
+        t->dead = hasDead_ = true;
+        t->onComplete = nullptr;
         return;
     }
+    if (!t->started) Capture(*t);
+    bool backwards = t->yoyo && t->loops > 0 && (t->loops % 2 == 0);
+    Apply(*t, backwards ? 0.0f : 1.0f);
+    Complete(std::size_t(t - tweens_.data()));
 }
 
 int TweenSystem::KillTarget(const GameObject& target, bool complete) {
