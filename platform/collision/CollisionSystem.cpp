@@ -43,17 +43,26 @@ void CollisionSystem::Unregister(Collider& collider) {
         if (c.second == &collider) c.second = nullptr;
     }
     if (unloading_) return;
-    // Its contacts close on the next step, so the other party hears the exit.
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->first != &collider && it->second != &collider) {
-            ++it;
+    std::vector<Contact> closed;
+    std::erase_if(contacts_, [&](const Contact& c) {
+        if (c.first != &collider && c.second != &collider) return false;
+        closed.push_back(c);
+        return true;
+    });
+    const bool vanishing = collider.gameObject().IsPendingDestroy();
+    for (Contact& c : closed) {
+        const bool departingFirst = c.first == &collider;
+        (departingFirst ? c.first : c.second) = nullptr;
+        if (!vanishing) {
+            // Closed on the next step, so both parties hear it outside whatever code disabled it.
+            orphaned_.push_back(c);
             continue;
         }
-        Contact closed = *it;
-        if (closed.first == &collider) closed.first = nullptr;
-        if (closed.second == &collider) closed.second = nullptr;
-        orphaned_.push_back(closed);
-        it = contacts_.erase(it);
+        // The object is being destroyed: the other party hears it now, while it still exists.
+        if (departingFirst)
+            Deliver(c.secondObject, c.secondBody, collider.gameObject(), false);
+        else
+            Deliver(c.firstObject, c.firstBody, collider.gameObject(), false);
     }
 }
 
@@ -122,36 +131,40 @@ void CollisionSystem::Update(const FrameTime&) {
 }
 
 void CollisionSystem::Raise(const Contact& c, bool enter) {
-    Deliver(c.firstObject, c.firstBody, c.secondObject, enter);
-    Deliver(c.secondObject, c.secondBody, c.firstObject, enter);
+    const Scene& scene = Engine::Current().CurrentScene();
+    if (GameObject* second = scene.Resolve(c.secondObject))
+        Deliver(c.firstObject, c.firstBody, *second, enter);
+    if (GameObject* first = scene.Resolve(c.firstObject))
+        Deliver(c.secondObject, c.secondBody, *first, enter);
 }
 
-void CollisionSystem::Deliver(ObjectId object, ObjectId body, ObjectId other, bool enter) {
-    Scene& scene = Engine::Current().CurrentScene();
-    GameObject* otherObject = scene.Resolve(other);
-    if (!otherObject) return;
-    receivers_.clear();
+void CollisionSystem::Deliver(ObjectId object, ObjectId body, GameObject& other, bool enter) {
+    const Scene& scene = Engine::Current().CurrentScene();
+    std::vector<Component*> receivers;  // local: a callback may close contacts, delivering more
     auto collect = [&](ObjectId id) {
         GameObject* receiver = scene.Resolve(id);
+        // Objects about to be destroyed resolve to nothing: they hear no more.
         if (!receiver || !receiver->ActiveInHierarchy()) return;
-        for (const auto& component : receiver->Components()) receivers_.push_back(component.get());
+        for (const auto& component : receiver->Components()) receivers.push_back(component.get());
     };
     collect(object);
     if (body != object) collect(body);
     // Components are never removed before the end of the frame, so the collected ones all stay valid
     // even when a receiver deactivates or destroys objects.
-    for (Component* component : receivers_) {
+    for (Component* component : receivers) {
         if (enter)
-            component->OnTriggerEnter(*otherObject);
+            component->OnTriggerEnter(other);
         else
-            component->OnTriggerExit(*otherObject);
+            component->OnTriggerExit(other);
     }
 }
 
 std::vector<RaycastHit> CollisionSystem::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers,
                                                     bool hitTriggers) const {
     std::vector<RaycastHit> hits;
-    if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || !(maxDistance >= 0)) return hits;
+    // Distances are along a unit direction, whatever the caller filled in.
+    const Ray unit(ray.origin, ray.direction);
+    if (!IsFinite(unit.origin) || unit.direction.SqrLength() < 0.5f || !(maxDistance >= 0)) return hits;
     for (const Entry& e : entries_) {
         Collider& collider = *e.collider;
         GameObject& object = collider.gameObject();
@@ -159,9 +172,9 @@ std::vector<RaycastHit> CollisionSystem::RaycastAll(const Ray& ray, float maxDis
             !(layers & (1u << object.Layer())))
             continue;
         if (!IsFinite(collider.WorldBounds())) continue;
-        const auto distance = collider.IntersectRay(ray);
+        const auto distance = collider.IntersectRay(unit);
         if (!distance || *distance > maxDistance) continue;
-        hits.push_back({&object, &collider, ray.GetPoint(*distance), *distance});
+        hits.push_back({&object, &collider, unit.GetPoint(*distance), *distance});
     }
     // Stable: equal distances keep registration order.
     std::stable_sort(hits.begin(), hits.end(),

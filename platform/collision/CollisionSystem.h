@@ -7,10 +7,11 @@
 //   - a pair is ordered by the colliders' registration order, and events go in that order: first to
 //     the first collider's receivers with the second's object, then the other way round;
 //   - receivers are the components of the collider's object and, when a Rigidbody above it groups it,
-//     of the body's object (each component once), on active objects;
-//   - a collider that is disabled, deactivated or destroyed while touching still gets its pairs
-//     closed: OnTriggerExit reaches the parties still alive on the next frame, so nobody waits for an
-//     exit that would never come.
+//     of the body's object (each component once), on active objects not about to be destroyed;
+//   - a collider that is disabled or deactivated while touching still gets its pairs closed:
+//     OnTriggerExit reaches the parties still active on the next frame; when its object is destroyed,
+//     the other party hears the exit at once (the departing object still exists then). So nobody
+//     waits for an exit that would never come.
 
 #include <cstdint>
 #include <optional>
@@ -81,14 +82,13 @@ private:
     void RefreshEntries();
     void FindContacts(std::vector<Contact>& out);
     void Raise(const Contact& c, bool enter);
-    void Deliver(ObjectId object, ObjectId body, ObjectId other, bool enter);
+    void Deliver(ObjectId object, ObjectId body, GameObject& other, bool enter);
 
     std::vector<Entry> entries_;
     std::vector<std::size_t> sweepOrder_;
     std::vector<Contact> contacts_;      // touching as of the last step, sorted
     std::vector<Contact> nextContacts_;  // scratch
     std::vector<Contact> orphaned_;      // contacts of colliders that left, closed on the next step
-    std::vector<Component*> receivers_;  // scratch
     std::uint64_t nextOrder_ = 1;
     bool unloading_ = false;  // colliders leaving with their scene close no contacts
 };

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/collision/CollisionSystem.h"
+#include "platform/collision/Rigidbody.h"
+#include "platform/core/Log.h"
+#include "tests/platform_runtime/RuntimeWorld.h"
+
+namespace engine::testing {
+namespace {
+
+// Writes "<own object>+<other>" on enter and "<own object>-<other>" on leave.
+class TriggerLog : public Behaviour<TriggerLog> {
+public:
+    explicit TriggerLog(std::vector<std::string>* log) : log_(log) {}
+    void OnTriggerEnter(GameObject& other) override {
+        log_->push_back(gameObject().Name() + "+" + other.Name());
+    }
+    void OnTriggerExit(GameObject& other) override {
+        log_->push_back(gameObject().Name() + "-" + other.Name());
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+class CollisionTest : public RuntimeWorld {
+protected:
+    GameObject& Box(const std::string& name, Vec3 position, bool trigger, Vec3 size = Vec3::One()) {
+        GameObject& o = scene.CreateObject(name);
+        o.transform().SetPosition(position);
+        o.AddComponent<BoxCollider>(size, Vec3{}, trigger);
+        o.AddComponent<TriggerLog>(&log);
+        return o;
+    }
+    CollisionSystem& collisions = CollisionSystem::Get();
+    std::vector<std::string> log;
+};
+
+TEST_F(CollisionTest, TwoBoxesPassingRaiseEnterAndLeaveOnceEach) {
+    GameObject& mover = Box("mover", {-5, 0, 0}, true);
+    Box("still", {0, 0, 0}, false);
+    for (int i = 0; i < 100; ++i) {
+        mover.transform().Translate({0.1f, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"mover+still", "still+mover", "mover-still", "still-mover"}));
+}
+
+TEST_F(CollisionTest, SolidPairsRaiseNothing) {
+    Box("a", {0, 0, 0}, false);
+    Box("b", {0.5f, 0, 0}, false);
+    Step(3);
+    EXPECT_TRUE(log.empty());
+}
+
+// The trucks' spacing: each truck is one body with a front and a back trigger as children, tagged.
+TEST_F(CollisionTest, ChildTriggersReportToTheirBodyWithTheTriggerObject) {
+    auto truck = [&](const std::string& name, float z) -> GameObject& {
+        GameObject& t = scene.CreateObject(name);
+        t.transform().SetPosition({0, 0, z});
+        t.AddComponent<Rigidbody>();
+        t.AddComponent<TriggerLog>(&log);
+        GameObject& front = t.CreateChild(name + "Front");
+        front.SetTag("truckFrontCollider");
+        front.transform().SetLocalPosition({0, 0, 1});
+        front.AddComponent<BoxCollider>(Vec3{1, 1, 0.5f}, Vec3{}, true);
+        GameObject& back = t.CreateChild(name + "Back");
+        back.SetTag("truckBackCollider");
+        back.transform().SetLocalPosition({0, 0, -1});
+        back.AddComponent<BoxCollider>(Vec3{1, 1, 0.5f}, Vec3{}, true);
+        return t;
+    };
+    truck("lead", 0);
+    GameObject& follower = truck("follow", -5);
+    Step();
+    EXPECT_TRUE(log.empty()) << "a truck's own front and back never touch";
+    follower.transform().SetPosition({0, 0, -2.2f});  // follower's front reaches lead's back
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"lead+followFront", "follow+leadBack"}));
+}
+
+TEST_F(CollisionTest, ColliderLeavingWhileTouchingClosesItsContacts) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        void (*leave)(Scene&, GameObject&);
+        Log expected;
+    };
+    const Case cases[] = {
+        {"deactivated",
+         [](Scene&, GameObject& o) { o.SetActive(false); },
+         {"waiting+ahead", "ahead+waiting", "waiting-ahead"}},
+        {"destroyed",
+         [](Scene& s, GameObject& o) { s.Destroy(o); },
+         {"waiting+ahead", "ahead+waiting", "waiting-ahead"}},
+        // The object is still there and hears that its collider no longer touches.
+        {"collider disabled",
+         [](Scene&, GameObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); },
+         {"waiting+ahead", "ahead+waiting", "waiting-ahead", "ahead-waiting"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const ObjectId waiting = Box("waiting", {0, 0, 0}, true).Id();
+        const ObjectId ahead = Box("ahead", {0.5f, 0, 0}, true).Id();
+        Step();
+        c.leave(scene, *scene.Resolve(ahead));
+        Step(2);
+        EXPECT_EQ(log, c.expected);
+        for (ObjectId id : {waiting, ahead})
+            if (GameObject* o = scene.Resolve(id)) scene.Destroy(*o);
+        Step();
+    }
+}
+
+TEST_F(CollisionTest, ReceiverDisablingAnotherColliderMidEventIsSafe) {
+    GameObject& a = Box("a", {0, 0, 0}, true);
+    GameObject& b = Box("b", {0.5f, 0, 0}, true);
+    struct Hider : Behaviour<Hider> {
+        GameObject* target = nullptr;
+        void OnTriggerEnter(GameObject&) override { target->SetActive(false); }
+    };
+    a.AddComponent<Hider>().target = &b;
+    Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a+b", "a-b"})) << "b was hidden before it heard its enter";
+}
+
+TEST_F(CollisionTest, ShapesOverlapByTheirTrueGeometry) {
+    struct Case {
+        const char* name;
+        bool secondIsSphere;
+        Vec3 position;
+        Vec3 euler;
+        bool touching;
+    };
+    // The first shape is a unit box at the origin turned 45° about y (its corners reach x = 0.707).
+    const Case cases[] = {
+        {"box beside the corner", false, {1.1f, 0, 0}, {}, true},
+        {"box past the corner", false, {1.25f, 0, 0}, {}, false},
+        {"box diagonal, faces apart", false, {0.9f, 0, 0.9f}, {0, 45, 0}, false},
+        {"box diagonal, faces touching", false, {0.65f, 0, 0.65f}, {0, 45, 0}, true},
+        {"sphere at the corner", true, {1.15f, 0, 0}, {}, true},
+        {"sphere off the face", true, {0.75f, 0, 0.75f}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& a = scene.CreateObject("a");
+        a.transform().SetEulerAngles({0, 45, 0});
+        auto& box = a.AddComponent<BoxCollider>(Vec3::One(), Vec3{}, true);
+        GameObject& b = scene.CreateObject("b");
+        b.transform().SetPosition(c.position);
+        b.transform().SetEulerAngles(c.euler);
+        if (c.secondIsSphere)
+            b.AddComponent<SphereCollider>(0.5f);
+        else
+            b.AddComponent<BoxCollider>();
+        Step();
+        EXPECT_EQ(collisions.Touching(box).size(), c.touching ? 1u : 0u);
+        scene.Destroy(a);
+        scene.Destroy(b);
+        Step();
+    }
+}
+
+TEST_F(CollisionTest, ScaleStretchesShapes) {
+    GameObject& parent = scene.CreateObject("parent");
+    parent.transform().SetLocalScale({4, 1, 1});
+    GameObject& child = parent.CreateChild("child");
+    auto& box = child.AddComponent<BoxCollider>(Vec3::One(), Vec3{0.25f, 0, 0}, true);
+    Box("probe", {2.3f, 0, 0}, false, {0.2f, 0.2f, 0.2f});
+    Step();
+    // Scaled by 4 the box spans x = -1 … 3 (its centre moved to x = 1).
+    EXPECT_EQ(collisions.Touching(box).size(), 1u);
+}
+
+TEST_F(CollisionTest, RaycastPicksTheNearestWithinReach) {
+    GameObject& near = Box("near", {0, 0, 5}, false);
+    near.SetTag("MilkContainer");
+    GameObject& far = Box("far", {0, 0, 10}, false);
+    far.SetTag("Player");
+    const Ray forward({0, 0, 0}, {0, 0, 1});
+
+    auto hit = collisions.Raycast(forward, 1000);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, &near);
+    EXPECT_FLOAT_EQ(hit->distance, 4.5f);
+    EXPECT_FLOAT_EQ(hit->point.z, 4.5f);
+    EXPECT_EQ(collisions.RaycastAll(forward, 1000).size(), 2u);
+    EXPECT_FALSE(collisions.Raycast(forward, 4)) << "out of reach";
+
+    near.SetActive(false);
+    hit = collisions.Raycast(forward, 1000);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->gameObject->CompareTag("Player"));
+}
+
+TEST_F(CollisionTest, RaycastFiltersByLayerAndTrigger) {
+    GameObject& trigger = Box("trigger", {0, 0, 3}, true);
+    GameObject& solid = Box("solid", {0, 0, 6}, false);
+    solid.SetLayer(8);
+    const Ray forward({0, 0, 0}, {0, 0, 1});
+    EXPECT_EQ(collisions.Raycast(forward, 100)->gameObject, &trigger);
+    EXPECT_EQ(collisions.Raycast(forward, 100, kAllLayers, false)->gameObject, &solid);
+    EXPECT_EQ(collisions.Raycast(forward, 100, 1u << 8)->gameObject, &solid);
+    EXPECT_FALSE(collisions.Raycast(forward, 100, 1u << 3));
+}
+
+TEST_F(CollisionTest, RaycastHitsSpheresAndStartsInside) {
+    GameObject& ball = scene.CreateObject("ball");
+    ball.transform().SetPosition({0, 0, 10});
+    ball.AddComponent<SphereCollider>(2.0f);
+    auto hit = collisions.Raycast(Ray({0, 0, 0}, {0, 0, 1}), 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 8, 1e-4);
+    hit = collisions.Raycast(Ray({0, 0, 10}, {1, 0, 0}), 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->distance, 0);
+    EXPECT_FALSE(collisions.Raycast(Ray({0, 3, 0}, {0, 0, 1}), 100));
+}
+
+TEST_F(CollisionTest, BrokenNumbersNeverMatchOrCrash) {
+    GameObject& broken = Box("broken", {NAN, 0, 0}, true);
+    Box("fine", {0, 0, 0}, true);
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(collisions.Raycast(Ray({0, 0, -5}, {NAN, 0, 1}), 100));
+    EXPECT_FALSE(collisions.Raycast(Ray({0, 0, -5}, {0, 0, 1}), NAN));
+    broken.transform().SetPosition({0.2f, 0, 0});
+    Step();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(CollisionTest, SceneChangeCarriesNoContacts) {
+    engine.RegisterScene("next", [](Scene& s) {
+        GameObject& o = s.CreateObject("fresh");
+        o.AddComponent<BoxCollider>(Vec3::One(), Vec3{}, true);
+    });
+    Box("a", {0, 0, 0}, true);
+    Box("b", {0.5f, 0, 0}, true);
+    Step();
+    ASSERT_EQ(log.size(), 2u);
+    engine.LoadScene("next");
+    Step(2);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(collisions.ColliderCount(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
