@@ -24,7 +24,10 @@ void SetString(benchmark::State& state) {
     dalvony_test::TempFolder folder;
     engine::PreferenceStore store(folder.Path() / "preferences.sqlite");
     int value = 0;
-    for (auto _ : state) store.SetString("mf_gamecurrency", std::to_string(++value % 1000) + ".5001,4");
+    for (auto _ : state) {
+        std::string amount = std::to_string(++value % 1000);
+        store.SetString("mf_gamecurrency", amount.append(".5001,4"));
+    }
     if (!store.Ok()) state.SkipWithError(store.LastError().c_str());
 }
 BENCHMARK(SetString)->Repetitions(5)->ReportAggregatesOnly(true);
