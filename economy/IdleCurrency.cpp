@@ -35,6 +35,14 @@ int Sign(double x) {
     return (x > 0) - (x < 0);
 }
 
+// A display form whose exponent tells its order of magnitude: below 1000 at exponent 0, or a mantissa
+// in [1, 1000) above that.
+bool InDisplayRange(const IdleCurrency& display) {
+    const double magnitude = std::fabs(display.Value);
+    if (display.Exp == 0) return magnitude < 1000;
+    return display.Exp >= 3 && magnitude >= 1 && magnitude < 1000;
+}
+
 }  // namespace
 
 double Pow10OutsideTable(std::int64_t n) noexcept {
@@ -72,8 +80,14 @@ IdleCurrency QuotientOutOfRange(double mantissa, std::int64_t exp, const IdleCur
 }
 
 int CompareOtherForms(const IdleCurrency& left, const IdleCurrency& right) noexcept {
-    const IdleCurrency a = Scaled(IdleCurrency::Format(left));
-    const IdleCurrency b = Scaled(IdleCurrency::Format(right));
+    IdleCurrency a = IdleCurrency::Format(left);
+    IdleCurrency b = IdleCurrency::Format(right);
+    // Display forms order by sign, exponent and mantissa only when the mantissas are in range; a
+    // table value such as {5000, 0} or {1e-10, 5} keeps an outsized mantissa through Format.
+    if (!InDisplayRange(a) || !InDisplayRange(b)) {
+        a = Scaled(a);
+        b = Scaled(b);
+    }
     const int sign = Sign(a.Value);
     if (sign != Sign(b.Value)) return sign < Sign(b.Value) ? -1 : 1;
     if (sign == 0) return 0;

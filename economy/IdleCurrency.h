@@ -230,12 +230,13 @@ struct IdleCurrency {
     // that an amount and its displayed copy compare equal.
     static int Compare(const IdleCurrency& left, const IdleCurrency& right) noexcept {
         if (IsNormalOrZero(left) && IsNormalOrZero(right)) [[likely]] {
-            const bool leftPositive = left.Value > 0;
-            const bool rightPositive = right.Value > 0;
-            if (leftPositive != rightPositive) return leftPositive ? 1 : -1;
-            if (!leftPositive) return 0;
-            if (left.Exp != right.Exp) return left.Exp < right.Exp ? -1 : 1;
-            return (left.Value > right.Value) - (left.Value < right.Value);
+            // Zero ranks below every exponent. Branch-free: the farm compares unpredictable amounts.
+            constexpr std::int64_t belowEveryExp = std::int64_t(std::numeric_limits<int>::min()) - 1;
+            const std::int64_t leftRank = left.Value > 0 ? left.Exp : belowEveryExp;
+            const std::int64_t rightRank = right.Value > 0 ? right.Exp : belowEveryExp;
+            const int byExp = (leftRank > rightRank) - (leftRank < rightRank);
+            const int byValue = (left.Value > right.Value) - (left.Value < right.Value);
+            return byExp != 0 ? byExp : byValue;
         }
         return currency_detail::CompareOtherForms(left, right);
     }
