@@ -9,7 +9,11 @@
 
 #include "app/StateLine.h"
 #include "platform/backend/headless/HeadlessLoop.h"
+#include "platform/camera/Camera.h"
+#include "platform/collision/Collider.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 
 namespace dalvony {
 namespace {
@@ -100,6 +104,13 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
         engine::HeadlessLoop(session_->Engine()).RunFrames(frames);
         return true;
     }
+    if (command == "tap" || command == "press") {
+        if (!expectWords(2, 2)) return false;
+        auto point = command == "tap" ? TapPoint(words[1], error) : PressPoint(words[1], error);
+        if (!point) return false;
+        Touch(*point);
+        return true;
+    }
     if (command == "call") {
         if (!expectWords(2, 3)) return false;
         return Call(words[1], words.size() > 2 ? words[2] : std::string_view{}, error);
@@ -145,6 +156,47 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     }
     error = "unknown command '" + std::string(command) + "'";
     return false;
+}
+
+std::optional<engine::Vec2> ScenarioRunner::TapPoint(std::string_view tag, std::string& error) {
+    engine::GameObject* target = session_->Engine().CurrentScene().FindWithTag(tag);
+    if (!target) {
+        error = "no active object tagged '" + std::string(tag) + "'";
+        return std::nullopt;
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        error = "the scene has no camera";
+        return std::nullopt;
+    }
+    // Aim at the middle of what a finger would touch: the collider if there is one.
+    engine::Vec3 aim = target->transform().Position();
+    if (auto* collider = target->GetComponent<engine::Collider>()) {
+        engine::Bounds bounds = collider->WorldBounds();
+        aim = (bounds.min + bounds.max) * 0.5f;
+    }
+    engine::Vec3 screen = camera->WorldToScreenPoint(aim);
+    return engine::Vec2{screen.x, screen.y};
+}
+
+std::optional<engine::Vec2> ScenarioRunner::PressPoint(std::string_view path, std::string& error) {
+    engine::GameObject* target = session_->Engine().CurrentScene().Find(path);
+    auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    auto screenRect = rect ? rect->ScreenRect() : std::nullopt;
+    if (!screenRect) {
+        error = "no UI object at '" + std::string(path) + "'";
+        return std::nullopt;
+    }
+    return screenRect->Center();
+}
+
+void ScenarioRunner::Touch(engine::Vec2 point) {
+    // A finger goes down and comes up on the same spot, one frame apart.
+    auto& input = engine::Input::Get();
+    input.InjectPointerDown(point);
+    session_->Step(engine::kFixedStep);
+    input.InjectPointerUp(point);
+    session_->Step(engine::kFixedStep);
 }
 
 void ScenarioRunner::Advance(double seconds) { engine::HeadlessLoop(session_->Engine()).RunSeconds(seconds); }

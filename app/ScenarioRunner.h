@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
 #include "services/GameSession.h"
 
 namespace dalvony {
@@ -37,6 +39,9 @@ public:
 private:
     void Start();
     void Advance(double seconds);
+    std::optional<engine::Vec2> TapPoint(std::string_view tag, std::string& error);
+    std::optional<engine::Vec2> PressPoint(std::string_view path, std::string& error);
+    void Touch(engine::Vec2 point);
     void PrintState();
     bool Call(std::string_view target, std::string_view argument, std::string& error);
     bool SetPreference(std::string_view type, std::string_view key, std::string_view value, std::string& error);

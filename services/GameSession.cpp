@@ -1,6 +1,7 @@
 #include "services/GameSession.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/Runtime.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
@@ -18,7 +19,10 @@ private:
     engine::Clock& clock_;
 };
 
-void InstallGameSystems(engine::Engine& engine) { engine.AddSystem<engine::NavigationSystem>(); }
+void InstallGameSystems(engine::Engine& engine) {
+    engine::InstallRuntimeSystems(engine);
+    engine.AddSystem<engine::NavigationSystem>();
+}
 
 engine::Clock MakeClock(const SessionOptions& options) {
     return options.frozenClockStart ? engine::Clock::Frozen(*options.frozenClockStart) : engine::Clock();

@@ -57,7 +57,7 @@ TEST(RunnerTest, RestartKeepsTheDataFolder) {
 TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
     const char* bad[] = {"advance", "advance -1", "advance x", "frames 1.5", "clock 5", "clock +x",
                          "pref int K notanumber", "pref bool K 1", "call NoDot", "call Nobody.Thing",
-                         "jump", "state extra"};
+                         "jump", "state extra", "tap NoSuchTag", "press No/Such/Button"};
     for (const char* line : bad) {
         dalvony_test::TempFolder data;
         ScriptRun run = Play(data.Path(), std::string("state\n") + line + "\nstate\n");
