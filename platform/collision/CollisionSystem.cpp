@@ -33,7 +33,7 @@ CollisionSystem& CollisionSystem::Get() {
 
 void CollisionSystem::Register(Collider& collider) {
     const GameObject& object = collider.gameObject();
-    entries_.push_back({&collider, nextOrder_++, object.Id(), BodyOf(object).Id(), collider.WorldBounds()});
+    entries_.push_back({&collider, nextOrder_++, object.Id(), 0, collider.WorldBounds()});
 }
 
 void CollisionSystem::Unregister(Collider& collider) {
@@ -79,11 +79,15 @@ void CollisionSystem::OnSceneUnloading(Scene&) {
 
 void CollisionSystem::RefreshEntries() {
     for (Entry& e : entries_) {
-        const GameObject& object = e.collider->gameObject();
-        e.object = object.Id();
-        e.body = BodyOf(object).Id();
+        e.object = e.collider->gameObject().Id();
+        e.body = 0;  // found when the collider first meets another this step
         e.bounds = e.collider->WorldBounds();
     }
+}
+
+ObjectId CollisionSystem::BodyId(Entry& e) {
+    if (!e.body) e.body = BodyOf(e.collider->gameObject()).Id();
+    return e.body;
 }
 
 void CollisionSystem::FindContacts(std::vector<Contact>& out) {
@@ -96,12 +100,12 @@ void CollisionSystem::FindContacts(std::vector<Contact>& out) {
         return entries_[a].bounds.min.x < entries_[b].bounds.min.x;
     });
     for (std::size_t i = 0; i < sweepOrder_.size(); ++i) {
-        const Entry& a = entries_[sweepOrder_[i]];
+        Entry& a = entries_[sweepOrder_[i]];
         for (std::size_t j = i + 1; j < sweepOrder_.size(); ++j) {
-            const Entry& b = entries_[sweepOrder_[j]];
+            Entry& b = entries_[sweepOrder_[j]];
             if (b.bounds.min.x > a.bounds.max.x) break;
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
+            if (!a.bounds.Intersects(b.bounds) || BodyId(a) == BodyId(b)) continue;
             if (!a.collider->Overlaps(*b.collider)) continue;
             const Entry& first = a.order < b.order ? a : b;
             const Entry& second = a.order < b.order ? b : a;

@@ -62,7 +62,7 @@ private:
         Collider* collider;
         std::uint64_t order;  // registration sequence
         ObjectId object;
-        ObjectId body;
+        ObjectId body;  // 0 until needed in a step
         Bounds bounds;
     };
     struct Contact {
@@ -80,6 +80,7 @@ private:
     };
 
     void RefreshEntries();
+    ObjectId BodyId(Entry& e);
     void FindContacts(std::vector<Contact>& out);
     void Raise(const Contact& c, bool enter);
     void Deliver(ObjectId object, ObjectId body, GameObject& other, bool enter);

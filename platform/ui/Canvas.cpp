@@ -74,7 +74,10 @@ std::optional<Vec2> Canvas::ScreenToCanvasPoint(Vec2 screenPoint) const {
     if (!IsWorldSpace()) return screenPoint / ScaleFactor();
     const Camera* camera = EventCamera();
     if (!camera) return std::nullopt;
-    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    return RayToCanvasPoint(camera->ScreenPointToRay(screenPoint));
+}
+
+std::optional<Vec2> Canvas::RayToCanvasPoint(const Ray& ray) const {
     const Transform& t = transform();
     const Vec3 normal = t.Forward();
     const float facing = Dot(ray.direction, normal);

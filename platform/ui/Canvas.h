@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/collision/Ray.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/RectTransform.h"
@@ -43,6 +44,8 @@ public:
     // A screen point in this canvas's units (see RectTransform::CanvasRect); empty when a world
     // canvas has no camera or is seen edge-on.
     std::optional<Vec2> ScreenToCanvasPoint(Vec2 screenPoint) const;
+    // Where a world ray meets a world canvas's plane, in its units (empty when it misses).
+    std::optional<Vec2> RayToCanvasPoint(const Ray& ray) const;
     // A point in this canvas's units to world space (screen canvases: pixels, z 0).
     Vec3 CanvasToWorldPoint(Vec2 canvasPoint) const;
 

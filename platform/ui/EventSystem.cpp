@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Runtime.h"
 #include "platform/ui/Button.h"
@@ -14,27 +15,31 @@ namespace engine {
 
 namespace {
 
-bool HasRaycastTarget(const GameObject& object) {
-    for (const auto& c : object.Components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(c.get());
-            graphic && graphic->raycastTarget && c->Enabled())
-            return true;
-    return false;
-}
+struct UIParts {
+    bool raycastTarget = false;
+    bool letsRaysThrough = false;  // a canvas group that does not block raycasts
+};
 
-bool BlocksNothing(const GameObject& object) {
-    for (const auto& c : object.Components())
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            group && group->Enabled() && !group->blocksRaycasts)
-            return true;
-    return false;
+// One pass over the components: the ray cast looks at every UI object.
+UIParts PartsOf(const GameObject& object) {
+    UIParts parts;
+    for (const auto& c : object.Components()) {
+        if (!c->Enabled()) continue;
+        if (auto* graphic = dynamic_cast<const Graphic*>(c.get()))
+            parts.raycastTarget = parts.raycastTarget || graphic->raycastTarget;
+        else if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
+            parts.letsRaysThrough = parts.letsRaysThrough || !group->blocksRaycasts;
+    }
+    return parts;
 }
 
 // Depth first in drawing order: an object before its children, children in sibling order.
 void CollectHits(const GameObject& object, const CanvasPose& pose, Vec2 point,
                  std::vector<GameObject*>& hits) {
-    if (!object.ActiveInHierarchy() || BlocksNothing(object)) return;
-    if (HasRaycastTarget(object) && pose.InCanvas().Contains(point))
+    if (!object.ActiveInHierarchy()) return;
+    const UIParts parts = PartsOf(object);
+    if (parts.letsRaysThrough) return;
+    if (parts.raycastTarget && pose.InCanvas().Contains(point))
         hits.push_back(const_cast<GameObject*>(&object));
     for (int i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.Child(i);
@@ -53,9 +58,17 @@ EventSystem& EventSystem::Get() {
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
     std::vector<GameObject*> hits;
+    // World canvases mostly share the main camera: its ray is made once.
+    const Camera* mainCamera = Camera::Main();
+    const std::optional<Ray> mainRay =
+        mainCamera ? std::optional<Ray>(mainCamera->ScreenPointToRay(screenPoint)) : std::nullopt;
     for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (!canvas->receivesRaycasts) continue;
-        const auto point = canvas->ScreenToCanvasPoint(screenPoint);
+        std::optional<Vec2> point;
+        if (!canvas->IsWorldSpace() || (canvas->worldCamera && canvas->worldCamera != mainCamera))
+            point = canvas->ScreenToCanvasPoint(screenPoint);
+        else if (mainRay)
+            point = canvas->RayToCanvasPoint(*mainRay);
         if (point) CollectHits(canvas->gameObject(), canvas->RootPose(), *point, hits);
     }
     std::reverse(hits.begin(), hits.end());
