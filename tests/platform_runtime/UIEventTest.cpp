@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/camera/Camera.h"
+#include "platform/collision/CollisionSystem.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -80,6 +82,28 @@ TEST_F(UIEventTest, RaycastSeesVisibleButtonsOnly) {
         scene.Destroy(panel);
         Step();
     }
+}
+
+// What the camera's tap handling relies on: over a HUD button the UI answers, beside it the world does.
+TEST_F(UIEventTest, AButtonOverTheWorldIsSeenAndItsHiddenTwinIsNot) {
+    GameObject& cam = scene.CreateObject("Main Camera");
+    cam.SetTag(Camera::kMainCameraTag);
+    cam.transform().SetPosition({0, 65, 0});
+    cam.transform().SetEulerAngles({90, 0, 0});
+    Camera& camera = cam.AddComponent<Camera>();
+    GameObject& barn = scene.CreateObject("Barn");
+    barn.SetTag("OnClickFeeding");
+    barn.AddComponent<BoxCollider>(Vec3{8, 4, 8});
+    MakeButton("upgrade", {540, 960});
+    Button& hidden = MakeButton("hidden", {540, 900});
+    hidden.gameObject().SetActive(false);
+
+    const auto worldHit = CollisionSystem::Get().Raycast(camera.ScreenPointToRay({540, 960}), 1000);
+    ASSERT_TRUE(worldHit);
+    EXPECT_EQ(worldHit->gameObject, &barn) << "the barn lies under the button";
+    EXPECT_TRUE(events.IsPointerOverUI({540, 960}));
+    EXPECT_FALSE(events.IsPointerOverUI({540, 880})) << "only the hidden button is there";
+    EXPECT_TRUE(CollisionSystem::Get().Raycast(camera.ScreenPointToRay({540, 880}), 1000));
 }
 
 TEST_F(UIEventTest, OnlyTheUILayerCountsAsOverUI) {
