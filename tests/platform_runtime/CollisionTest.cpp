@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ TEST_F(CollisionTest, TwoBoxesPassingRaiseEnterAndLeaveOnceEach) {
         Step();
     }
     EXPECT_EQ(log, (std::vector<std::string>{"mover+still", "still+mover", "mover-still", "still-mover"}));
+}
+
+TEST_F(CollisionTest, TemplatesNeverCollideButTheirCopiesDo) {
+    auto truck = std::make_unique<GameObject>("truck");
+    truck->AddComponent<BoxCollider>(Vec3::One(), Vec3{}, true);
+    truck->AddComponent<TriggerLog>(&log);
+    Box("gate", {0, 0, 0}, false);
+    Step();
+    EXPECT_EQ(collisions.ColliderCount(), 1u);
+    scene.Instantiate(*truck, {0.5f, 0, 0}, Quat::Identity());
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"gate+truck", "truck+gate"})) << "the gate registered first";
 }
 
 TEST_F(CollisionTest, SolidPairsRaiseNothing) {
