@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string_view>
+#include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -114,7 +116,14 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-    int sceneIndex_ = -1;         // position in the scene's update list
+    int sceneIndex_ = -1;         // position in the scene's list of live components
+    int updateIndex_ = -1;        // positions in the scene's per-frame lists, where it takes part
+    int lateUpdateIndex_ = -1;
+
+protected:
+    // Which per-frame calls the concrete type overrides; only those are made.
+    enum FrameCall : std::uint8_t { kCallsUpdate = 1, kCallsLateUpdate = 2 };
+    std::uint8_t frameCalls_ = kCallsUpdate | kCallsLateUpdate;
 };
 
 std::string_view DemangledTypeName(const char* mangled);
@@ -122,12 +131,22 @@ std::string_view DemangledTypeName(const char* mangled);
 template <class T>
 class Behaviour : public Component {
 public:
+    Behaviour() { frameCalls_ = FrameCalls(); }
+    Behaviour(const Behaviour& other) : Component(other) { frameCalls_ = FrameCalls(); }
+
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
     std::string_view TypeName() const override {
         static const std::string_view name = DemangledTypeName(typeid(T).name());
         return name;
+    }
+    // A type that does not override Update (or LateUpdate) is left out of that pass.
+    static constexpr std::uint8_t FrameCalls() {
+        std::uint8_t calls = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) calls |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) calls |= kCallsLateUpdate;
+        return calls;
     }
     const OperationTable& Operations() const override {
         static const OperationTable table = [] {

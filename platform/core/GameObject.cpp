@@ -100,7 +100,7 @@ std::unique_ptr<GameObject> GameObject::CloneInto(ReferenceMap& map) const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     component->awoken_ = component->started_ = component->enabledCalled_ = false;
-    component->sceneIndex_ = -1;
+    component->sceneIndex_ = component->updateIndex_ = component->lateUpdateIndex_ = -1;
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (scene_) scene_->Register(ref);

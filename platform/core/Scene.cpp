@@ -123,18 +123,27 @@ std::size_t Scene::LiveComponentCount() const {
 
 // ---- lifecycle ----
 
-void Scene::Register(GameObject& object) {
-    object.id_ = nextId_++;
-    byId_[object.id_] = &object;
-    for (auto& c : object.components_) {
-        c->sceneIndex_ = int(live_.size());
-        live_.push_back(c.get());
+void Scene::AddToLists(Component& c) {
+    c.sceneIndex_ = int(live_.size());
+    live_.push_back(&c);
+    if (c.frameCalls_ & Component::kCallsUpdate) {
+        c.updateIndex_ = int(updaters_.size());
+        updaters_.push_back(&c);
+    }
+    if (c.frameCalls_ & Component::kCallsLateUpdate) {
+        c.lateUpdateIndex_ = int(lateUpdaters_.size());
+        lateUpdaters_.push_back(&c);
     }
 }
 
+void Scene::Register(GameObject& object) {
+    object.id_ = nextId_++;
+    byId_[object.id_] = &object;
+    for (auto& c : object.components_) AddToLists(*c);
+}
+
 void Scene::Register(Component& c) {
-    c.sceneIndex_ = int(live_.size());
-    live_.push_back(&c);
+    AddToLists(c);
     if (buildDepth_ == 0 && c.owner_->activeInHierarchy_) Activate(c);
 }
 
@@ -191,17 +200,17 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = live_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = updaters_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::RunLateUpdates() {
-    const std::size_t count = live_.size();
+    const std::size_t count = lateUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = lateUpdaters_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
     }
 }
@@ -246,11 +255,16 @@ void Scene::Teardown(GameObject& object) {
             timers_.CancelAll(*c);
             routines_.StopAll(*c);
         }
-        if (c->sceneIndex_ >= 0 && std::size_t(c->sceneIndex_) < live_.size()) {
-            live_[std::size_t(c->sceneIndex_)] = nullptr;
-            liveHasHoles_ = true;
-        }
-        c->sceneIndex_ = -1;
+        auto clear = [this](std::vector<Component*>& list, int& index) {
+            if (index >= 0 && std::size_t(index) < list.size()) {
+                list[std::size_t(index)] = nullptr;
+                liveHasHoles_ = true;
+            }
+            index = -1;
+        };
+        clear(live_, c->sceneIndex_);
+        clear(updaters_, c->updateIndex_);
+        clear(lateUpdaters_, c->lateUpdateIndex_);
         std::erase(pendingStart_, c.get());
     }
     if (!unloading_) {
@@ -263,7 +277,11 @@ void Scene::Teardown(GameObject& object) {
 
 void Scene::CompactLive() {
     std::erase(live_, nullptr);
+    std::erase(updaters_, nullptr);
+    std::erase(lateUpdaters_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->sceneIndex_ = int(i);
+    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = int(i);
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateIndex_ = int(i);
     liveHasHoles_ = false;
 }
 
@@ -286,6 +304,8 @@ void Scene::Unload() {
     for (auto& root : roots_) Teardown(*root);
     roots_.clear();
     live_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
     delayedDestroys_.clear();

@@ -100,10 +100,13 @@ private:
     void OnActiveChanged(GameObject& object, bool nowActive);
     void Teardown(GameObject& object);
     void CompactLive();
+    void AddToLists(Component& c);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> live_;
+    std::vector<Component*> updaters_;      // the live components that override Update
+    std::vector<Component*> lateUpdaters_;  // ... and LateUpdate
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<GameObject*> destroyQueue_;
