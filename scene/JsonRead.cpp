@@ -1,0 +1,107 @@
+#include "scene/JsonRead.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dalvony {
+
+void FailAsset(std::string_view where, std::string_view what) {
+    throw AssetError(std::string(where) + ": " + std::string(what));
+}
+
+std::string Child(std::string_view where, std::string_view key) {
+    return where.empty() ? std::string(key) : std::string(where) + "." + std::string(key);
+}
+
+bool HasMember(const Json& j, std::string_view key) { return j.is_object() && j.contains(key); }
+
+const Json& Member(const Json& j, std::string_view key, std::string_view where) {
+    if (!j.is_object()) FailAsset(where, "expected an object");
+    auto it = j.find(key);
+    if (it == j.end()) FailAsset(Child(where, key), "missing");
+    return *it;
+}
+
+float ReadFloat(const Json& j, std::string_view where) {
+    if (!j.is_number()) FailAsset(where, "expected a number");
+    const double value = j.get<double>();
+    if (!std::isfinite(value)) FailAsset(where, "expected a finite number");
+    return float(value);
+}
+
+int ReadInt(const Json& j, std::string_view where) {
+    if (!j.is_number_integer()) FailAsset(where, "expected an integer");
+    const auto value = j.get<long long>();
+    if (value < -1'000'000'000 || value > 1'000'000'000) FailAsset(where, "integer out of range");
+    return int(value);
+}
+
+bool ReadBool(const Json& j, std::string_view where) {
+    if (!j.is_boolean()) FailAsset(where, "expected true or false");
+    return j.get<bool>();
+}
+
+std::string ReadString(const Json& j, std::string_view where) {
+    if (!j.is_string()) FailAsset(where, "expected a text");
+    return j.get<std::string>();
+}
+
+engine::Vec3 ReadVec3(const Json& j, std::string_view where) {
+    if (!j.is_array() || j.size() != 3) FailAsset(where, "expected [x, y, z]");
+    return {ReadFloat(j[0], where), ReadFloat(j[1], where), ReadFloat(j[2], where)};
+}
+
+engine::Vec2 ReadVec2(const Json& j, std::string_view where) {
+    if (!j.is_array() || j.size() != 2) FailAsset(where, "expected [x, y]");
+    return {ReadFloat(j[0], where), ReadFloat(j[1], where)};
+}
+
+engine::Color ReadColor(const Json& j, std::string_view where) {
+    const std::string text = ReadString(j, where);
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') FailAsset(where, "expected #RRGGBB or #RRGGBBAA");
+    std::uint32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
+    if (ec != std::errc() || end != text.data() + text.size()) FailAsset(where, "expected hexadecimal digits");
+    if (text.size() == 7) return engine::Color::Hex(value);
+    return engine::Color::Hex(value >> 8, float(value & 0xFF) / 255.0f);
+}
+
+float ReadFloatOr(const Json& parent, std::string_view key, float fallback, std::string_view where) {
+    return HasMember(parent, key) ? ReadFloat(parent.at(std::string(key)), Child(where, key)) : fallback;
+}
+
+int ReadIntOr(const Json& parent, std::string_view key, int fallback, std::string_view where) {
+    return HasMember(parent, key) ? ReadInt(parent.at(std::string(key)), Child(where, key)) : fallback;
+}
+
+bool ReadBoolOr(const Json& parent, std::string_view key, bool fallback, std::string_view where) {
+    return HasMember(parent, key) ? ReadBool(parent.at(std::string(key)), Child(where, key)) : fallback;
+}
+
+std::string ReadStringOr(const Json& parent, std::string_view key, std::string fallback, std::string_view where) {
+    return HasMember(parent, key) ? ReadString(parent.at(std::string(key)), Child(where, key)) : fallback;
+}
+
+engine::Vec3 ReadVec3Or(const Json& parent, std::string_view key, engine::Vec3 fallback, std::string_view where) {
+    return HasMember(parent, key) ? ReadVec3(parent.at(std::string(key)), Child(where, key)) : fallback;
+}
+
+std::vector<engine::Vec3> ReadPoints(const Json& j, std::string_view where) {
+    std::vector<engine::Vec3> points;
+    if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) points.push_back(ReadVec3(j[i], Child(where, std::to_string(i))));
+        return points;
+    }
+    const engine::Vec3 center = ReadVec3(Member(j, "center", where), Child(where, "center"));
+    const engine::Vec3 step = ReadVec3(Member(j, "step", where), Child(where, "step"));
+    const engine::Vec2 count = ReadVec2(Member(j, "count", where), Child(where, "count"));
+    const int nx = int(count.x), nz = int(count.y);
+    if (nx < 1 || nz < 1 || nx * nz > 400) FailAsset(Child(where, "count"), "expected 1 to 400 points");
+    for (int iz = 0; iz < nz; ++iz)
+        for (int ix = 0; ix < nx; ++ix)
+            points.push_back(center + engine::Vec3{step.x * (float(ix) - float(nx - 1) * 0.5f), 0,
+                                                   step.z * (float(iz) - float(nz - 1) * 0.5f)});
+    return points;
+}
+
+}  // namespace dalvony
