@@ -1,4 +1,5 @@
-// dalvony: the game. `--headless` runs it without a window at a fixed time step.
+// dalvony: the game. It opens its window by default; `--headless` runs it without one at a fixed time
+// step, and so does a machine with no display (saying so in one line).
 
 #include <charconv>
 #include <cstdio>
@@ -6,35 +7,69 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/persistence/DataFolder.h"
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
+#include "services/GameSession.h"
+#if DALVONY_HAS_CLIENT
+#include "platform/backend/sdl/Client.h"
+#endif
 
 namespace {
+
+struct WindowOptions {
+    int width = 540, height = 960;
+    std::optional<std::string> screenshot;
+    std::optional<std::uint64_t> benchFrames;
+};
 
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
+    WindowOptions window;
 };
+
+// A screenshot with no frame count is taken once the farm has had a second to settle.
+constexpr std::uint64_t kScreenshotFrames = 60;
 
 void PrintUsage() {
     std::fprintf(stderr,
-                 "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N]\n"
-                 "  --headless    run without a window at a fixed time step\n"
-                 "  --frames N    run N frames, then exit\n"
-                 "  --seconds T   run T seconds of game time, then exit\n"
-                 "  --seed N      seed of the game's random numbers\n");
+                 "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N] [--data DIR]\n"
+                 "               [--size WxH] [--screenshot FILE] [--bench-frames N]\n"
+                 "  --headless        run without a window at a fixed time step\n"
+                 "  --frames N        run N frames, then exit\n"
+                 "  --seconds T       run T seconds of game time, then exit (headless)\n"
+                 "  --seed N          seed of the game's random numbers\n"
+                 "  --data DIR        the data folder (default: $XDG_DATA_HOME/dalvony)\n"
+                 "  --size WxH        window size (default 540x960, portrait)\n"
+                 "  --screenshot FILE write the last frame as a PNG (after --frames N, default %d)\n"
+                 "  --bench-frames N  render N frames as fast as possible, print frame-time statistics\n",
+                 int(kScreenshotFrames));
 }
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "540x960"; each side 16 to 8192 pixels.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -60,7 +95,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--seed") {
             auto v = value();
             if (!v || !ParseNumber(*v, o.seed)) return std::nullopt;
-        } else {
+        } else if (arg == "--data") {
+            if (!value()) return std::nullopt;  // the folder itself is read by DataFolder
+        } else if (arg == "--size") {
+            auto v = value();
+            if (!v || !ParseSize(*v, o.window.width, o.window.height)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return std::nullopt;
+            o.window.screenshot = std::string(*v);
+        } else if (arg == "--bench-frames") {
+            std::uint64_t n = 0;
+            auto v = value();
+            if (!v || !ParseNumber(*v, n) || n == 0) return std::nullopt;
+            o.window.benchFrames = n;
+        } else if (!arg.starts_with("--data=")) {
             return std::nullopt;
         }
     }
@@ -79,6 +128,28 @@ int RunHeadless(engine::Engine& engine, const Options& o) {
     return 0;
 }
 
+#if DALVONY_HAS_CLIENT
+// The game in its window on the real clock; nothing when no window opens (`whyNot` says why).
+std::optional<int> RunClient(const Options& o, const std::filesystem::path& dataRoot, std::string& whyNot) {
+    dalvony::GameSession session({dataRoot, o.seed, std::nullopt});
+    engine::ClientOptions client;
+    client.size = {o.window.width, o.window.height};
+    client.frames = o.frames;
+    if (o.window.screenshot) {
+        client.screenshot = *o.window.screenshot;
+        if (!client.frames) client.frames = kScreenshotFrames;
+    }
+    client.benchFrames = o.window.benchFrames;
+    auto window = engine::Client::Open(session.Engine(), client, whyNot);
+    if (!window) return std::nullopt;
+    if (!session.Boot()) return 1;
+    int code = window->Run();
+    window.reset();
+    session.Quit();
+    return code;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +157,19 @@ int main(int argc, char** argv) {
     if (!options) {
         PrintUsage();
         return 2;
+    }
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    auto dataRoot = engine::DataFolder::RootFromArguments(args);
+    if (!dataRoot) return 2;
+    if (!options->headless) {
+#if DALVONY_HAS_CLIENT
+        std::string whyNot;
+        if (auto code = RunClient(*options, *dataRoot, whyNot)) return *code;
+        std::fprintf(stderr, "dalvony: no display available (%s): running the headless game instead\n",
+                     whyNot.c_str());
+#else
+        std::fprintf(stderr, "dalvony: built without the window client: running the headless game instead\n");
+#endif
     }
     engine::Engine engine(options->seed);
     dalvony::RegisterScenes(engine);

@@ -7,7 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   # libraries
-  nlohmann-json3-dev libsqlite3-dev librecast-dev libsdl2-dev libimgui-dev libgl-dev
+  nlohmann-json3-dev libsqlite3-dev librecast-dev libsdl2-dev libimgui-dev libgl-dev libstb-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the client under a virtual display, with software OpenGL, and its font

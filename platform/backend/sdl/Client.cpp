@@ -1,0 +1,167 @@
+#include "platform/backend/sdl/Client.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/headless/HeadlessLoop.h"
+#include "platform/backend/sdl/FrameStats.h"
+#include "platform/backend/sdl/Gl.h"
+#include "platform/backend/sdl/ImGuiLayer.h"
+#include "platform/backend/sdl/SceneRenderer.h"
+#include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/UiRenderer.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+
+// Shown where no camera draws (a scene still loading).
+constexpr Color kNoCameraColor = Color::Hex(0x2F3B2A);
+// Frames left out of --bench-frames statistics: shader compilation and first uploads.
+constexpr std::uint64_t kBenchWarmUpFrames = 30;
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+std::unique_ptr<Client> Client::Open(Engine& engine, const ClientOptions& options, std::string& whyNot) {
+    auto window = Window::Open("Dalvony Farm", options.size, whyNot);
+    if (!window) return nullptr;
+    return std::unique_ptr<Client>(new Client(engine, options, std::move(window)));
+}
+
+Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Window> window)
+    : engine_(engine), options_(options), window_(std::move(window)) {
+    scene_ = std::make_unique<SceneRenderer>();
+    imgui_ = ImGuiLayer::Create();
+    if (imgui_) ui_ = std::make_unique<UiRenderer>(*imgui_);
+    input_ = std::make_unique<SdlInput>(Input::Get());
+    audio_ = SdlAudio::Open(AudioSystem::Get());
+    // Automation runs as fast as it can; play follows the display.
+    window_->SetVsync(!options.benchFrames && !options.frames);
+}
+
+Client::~Client() {
+    audio_.reset();
+    ui_.reset();
+    imgui_.reset();
+    scene_.reset();
+}
+
+const RenderStats& Client::Stats() const {
+    return scene_->Stats();
+}
+
+int Client::Run() {
+    if (options_.benchFrames) return RunBenchmark(*options_.benchFrames);
+    if (options_.frames) return RunFrames(*options_.frames);
+    return RunInteractive();
+}
+
+bool Client::Frame(float dt, FrameImage* capture) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    WindowSize drawable = window_->DrawableSize();
+    Screen::SetSize(drawable.width, drawable.height);
+    engine_.Step(dt);
+    Draw(dt);
+    if (capture) *capture = ReadFramebuffer(drawable.width, drawable.height);
+    if (screenshotRequested_) {
+        screenshotRequested_ = false;
+        WritePng("dalvony-" + std::to_string(engine_.Time().frameCount) + ".png",
+                 ReadFramebuffer(drawable.width, drawable.height));
+    }
+    window_->Present();
+    return !quit_;
+}
+
+void Client::HandleEvent(const SDL_Event& event) {
+    if (input_->Handle(event, window_->Size(), window_->DrawableSize())) return;
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+            // F12 writes "dalvony-<frame>.png" into the working directory.
+            if (event.key.keysym.scancode == SDL_SCANCODE_F12 && !event.key.repeat)
+                screenshotRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->Reset();
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.Pause(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.Pause(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Client::Draw(float dt) {
+    WindowSize drawable = window_->DrawableSize();
+    glViewport(0, 0, drawable.width, drawable.height);
+    const Camera* camera = engine_.HasScene() ? Camera::Main() : nullptr;
+    Color background = camera ? camera->backgroundColor : kNoCameraColor;
+    glClearColor(background.r, background.g, background.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera && scene_->Valid()) {
+        RenderView view{camera->ProjectionMatrix() * camera->WorldToCameraMatrix(),
+                        camera->transform().Forward()};
+        scene_->Draw(engine_.CurrentScene(), engine_.Resources(), view, engine_.Time().time);
+    }
+    if (ui_) {
+        imgui_->BeginFrame(drawable, dt);
+        if (engine_.HasScene()) ui_->Draw(drawable.height);
+        imgui_->Render();
+    }
+}
+
+int Client::RunFrames(std::uint64_t frames) {
+    FrameImage last;
+    for (std::uint64_t i = 0; i < frames && !quit_; ++i) {
+        bool lastFrame = i + 1 == frames;
+        Frame(kFixedStep, lastFrame && options_.screenshot ? &last : nullptr);
+    }
+    if (options_.screenshot && !WritePng(*options_.screenshot, last)) return 1;
+    return 0;
+}
+
+int Client::RunBenchmark(std::uint64_t frames) {
+    FrameStats stats;
+    for (std::uint64_t i = 0; i < frames + kBenchWarmUpFrames && !quit_; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        Frame(kFixedStep);
+        glFinish();  // the frame counts until the GPU (llvmpipe: the CPU) has drawn it
+        if (i >= kBenchWarmUpFrames) stats.Add(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    WindowSize drawable = window_->DrawableSize();
+    std::printf("bench-frames %dx%d on %s: %s; %d draw calls, %d instances, %lld vertices per frame\n",
+                drawable.width, drawable.height, window_->RendererName().c_str(),
+                Describe(stats.Summary()).c_str(), Stats().drawCalls, Stats().instances,
+                static_cast<long long>(Stats().vertices));
+    return 0;
+}
+
+int Client::RunInteractive() {
+    auto previous = std::chrono::steady_clock::now();
+    for (bool open = true; open;) {
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::min(kMaxStep, float(std::chrono::duration<double>(now - previous).count()));
+        previous = now;
+        open = Frame(dt);
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The windowed client: one window, the scene drawn every frame, the UI over it, sound and input.
+// Game code never sees it; it steps the engine like the headless loop does, on real time.
+// This header is free of SDL and OpenGL, so the executable can include it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/sdl/Screenshot.h"
+#include "platform/backend/sdl/Window.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class ImGuiLayer;
+class SdlAudio;
+class SdlInput;
+class SceneRenderer;
+struct RenderStats;
+class UiRenderer;
+
+struct ClientOptions {
+    WindowSize size{540, 960};
+    // Automation: render this many frames, then exit (writing the screenshot when one is named).
+    std::optional<std::uint64_t> frames;
+    std::optional<std::filesystem::path> screenshot;
+    // Render this many frames as fast as possible and print frame-time statistics.
+    std::optional<std::uint64_t> benchFrames;
+};
+
+class Client {
+public:
+    // Real time steps are clamped so a stall (a breakpoint, a dragged window) is not a leap in game time.
+    static constexpr float kMaxStep = 0.1f;
+    // Null when no window can be opened; `whyNot` then says why in a few words.
+    static std::unique_ptr<Client> Open(Engine& engine, const ClientOptions& options, std::string& whyNot);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // Until the window closes, or the automation of the options is done. Returns the exit code.
+    int Run();
+
+    // One frame: pending events, a game step of dt, drawing. With `capture`, the frame's pixels are read
+    // before they are shown. False once the window was asked to close.
+    bool Frame(float dt, FrameImage* capture = nullptr);
+
+    // The scene pass of the last frame.
+    const RenderStats& Stats() const;
+    Window& GetWindow() const { return *window_; }
+
+private:
+    Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Window> window);
+    void HandleEvent(const SDL_Event& event);
+    void Draw(float dt);
+    int RunFrames(std::uint64_t frames);
+    int RunBenchmark(std::uint64_t frames);
+    int RunInteractive();
+
+    Engine& engine_;
+    ClientOptions options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<ImGuiLayer> imgui_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool quit_ = false;
+    bool screenshotRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "platform/backend/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/AnimatorPose.h"
+#include "platform/backend/sdl/ModelMatrix.h"
+#include "platform/backend/sdl/SceneShaders.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+// The sun stands high behind the camera's right shoulder, so that roofs, fronts and sides of the
+// buildings read as three clearly different tones.
+const Vec3 kToLight = Normalized({0.45f, 1.0f, -0.35f});
+constexpr float kShadowStrength = 0.45f;
+constexpr float kShadowLift = 0.02f;   // above the surface it lies on, against z-fighting
+constexpr float kShadowSpread = 1.5f;  // the soft edge reaches out beyond the footprint
+constexpr float kFlatRatio = 0.12f;    // a ground tile or a road casts no blob
+
+void SetVec3(GLint location, Vec3 v) {
+    glUniform3f(location, v.x, v.y, v.z);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
+      shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment) {
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &shadowArray_);
+    glGenBuffers(1, &shadowQuad_);
+    glGenBuffers(1, &shadowBuffer_);
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glBindVertexArray(shadowArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowQuad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Shadow),
+                          reinterpret_cast<void*>(offsetof(Shadow, centre)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Shadow),
+                          reinterpret_cast<void*>(offsetof(Shadow, radius)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &shadowQuad_);
+    glDeleteBuffers(1, &shadowBuffer_);
+    glDeleteVertexArrays(1, &shadowArray_);
+}
+
+void SceneRenderer::Draw(const Scene& scene, const Resources& resources, const RenderView& view,
+                         double time) {
+    stats_ = {};
+    for (Batch& b : batches_) b.instances.clear();
+    shadows_.clear();
+    meshes_.BeginFrame();
+    Walk walk{resources, time};
+    for (int i = 0; i < scene.RootCount(); ++i) Collect(scene.Root(i), Matrix4::Identity(), {}, walk);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // the procedural models' winding is not ours to rely on
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawBatches(view, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawShadows(view);
+    DrawBatches(view, true);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentMatrix, PoseParams pose,
+                            const Walk& walk) {
+    if (!object.ActiveSelf()) return;
+    Matrix4 world = parentMatrix * LocalMatrix(object.transform());
+    if (auto own = AnimatorPose(object, walk.time)) pose = *own;
+    for (const auto& component : object.Components()) {
+        auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->Enabled()) continue;
+        if (const GpuMesh* mesh = meshes_.Get(walk.resources, renderer->model))
+            AddInstance(*mesh, world, renderer->tint, pose, renderer->castShadow);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), world, pose, walk);
+}
+
+void SceneRenderer::AddInstance(const GpuMesh& mesh, const Matrix4& model, Color tint, PoseParams pose,
+                                bool castShadow) {
+    bool translucent = tint.a < 0.999f;
+    if (tint.a <= 0.001f) return;
+    auto key = std::uint64_t(reinterpret_cast<std::uintptr_t>(&mesh)) * 2 + (translucent ? 1 : 0);
+    auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
+    if (added) batches_.push_back({&mesh, translucent, {}});
+    batches_[it->second].instances.push_back({model, tint, {float(pose.kind), pose.phase}});
+    if (castShadow && !translucent) AddShadow(mesh, model);
+}
+
+void SceneRenderer::AddShadow(const GpuMesh& mesh, const Matrix4& model) {
+    Vec3 centre = model.TransformPoint((mesh.boundsMin + mesh.boundsMax) * 0.5f);
+    Vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    Vec3 extent;  // half size of the world-space box around the rotated bounds
+    for (int row = 0; row < 3; ++row) {
+        float e = std::abs(model.At(row, 0)) * half.x + std::abs(model.At(row, 1)) * half.y +
+                  std::abs(model.At(row, 2)) * half.z;
+        (row == 0 ? extent.x : row == 1 ? extent.y : extent.z) = e;
+    }
+    if (extent.y < kFlatRatio * std::max(extent.x, extent.z)) return;
+    shadows_.push_back({{centre.x, centre.y - extent.y + kShadowLift, centre.z, kShadowStrength},
+                        {extent.x * kShadowSpread, extent.z * kShadowSpread}});
+}
+
+void SceneRenderer::DrawBatches(const RenderView& view, bool translucent) {
+    upload_.clear();
+    for (const Batch& b : batches_)
+        if (b.translucent == translucent)
+            upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
+    if (upload_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
+                 GL_STREAM_DRAW);
+
+    meshProgram_.Use();
+    glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m.data());
+    SetVec3(meshProgram_.Uniform("uToLight"), kToLight);
+    SetVec3(meshProgram_.Uniform("uViewForward"), view.forward);
+    GLint boundsMin = meshProgram_.Uniform("uBoundsMin");
+    GLint boundsMax = meshProgram_.Uniform("uBoundsMax");
+
+    std::size_t first = 0;
+    for (const Batch& b : batches_) {
+        if (b.translucent != translucent || b.instances.empty()) continue;
+        glBindVertexArray(b.mesh->vertexArray);
+        std::size_t base = first * sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column) {
+            GLuint location = MeshCache::kFirstInstanceAttribute + column;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(
+                location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                reinterpret_cast<void*>(base + offsetof(Instance, model) + column * 4 * sizeof(float)));
+            glVertexAttribDivisor(location, 1);
+        }
+        const GLuint tintLocation = MeshCache::kFirstInstanceAttribute + 4;
+        glEnableVertexAttribArray(tintLocation);
+        glVertexAttribPointer(tintLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, tint)));
+        glVertexAttribDivisor(tintLocation, 1);
+        glEnableVertexAttribArray(tintLocation + 1);
+        glVertexAttribPointer(tintLocation + 1, 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, pose)));
+        glVertexAttribDivisor(tintLocation + 1, 1);
+        SetVec3(boundsMin, b.mesh->boundsMin);
+        SetVec3(boundsMax, b.mesh->boundsMax);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(b.instances.size()));
+        stats_.drawCalls += 1;
+        stats_.instances += int(b.instances.size());
+        stats_.vertices += std::int64_t(b.mesh->indexCount) * std::int64_t(b.instances.size());
+        first += b.instances.size();
+    }
+}
+
+void SceneRenderer::DrawShadows(const RenderView& view) {
+    if (shadows_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadows_.size() * sizeof(Shadow)), shadows_.data(),
+                 GL_STREAM_DRAW);
+    shadowProgram_.Use();
+    glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m.data());
+    glBindVertexArray(shadowArray_);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(shadows_.size()));
+    stats_.drawCalls += 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "platform/backend/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The clips are made at this rate; SDL converts if the device runs at another.
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+
+void Callback(void* userdata, Uint8* stream, int bytes) {
+    static_cast<SdlAudio*>(userdata)->Mix(reinterpret_cast<float*>(stream),
+                                          bytes / int(sizeof(float) * kChannels));
+}
+
+// Soft knee: several loud voices together bend instead of clipping harshly.
+float Limit(float v) {
+    float a = std::abs(v);
+    return a < 0.8f ? v : std::copysign(0.8f + 0.2f * std::tanh((a - 0.8f) * 5), v);
+}
+
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+}  // namespace
+
+SdlAudio::SdlAudio(AudioSystem& system, int sampleRate) : system_(system) {
+    for (auto& [name, clip] : SynthesiseClips(sampleRate)) clips_.emplace(name, std::move(clip));
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(AudioSystem& system) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no sound: SDL audio did not start (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(system, kSampleRate));
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    want.callback = Callback;
+    want.userdata = audio.get();
+    audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (audio->device_ == 0) {
+        Log::Warning(std::string("no sound: no audio device opened (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    for (const auto& [name, clip] : audio->clips_) system.RegisterClip(name, clip.Seconds());
+    system.SetOutput(audio.get());
+    SDL_PauseAudioDevice(audio->device_, 0);
+    Log::Info(std::string("sound on ") + SDL_GetCurrentAudioDriver());
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    system_.SetOutput(nullptr);
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Start(VoiceId voice, const std::string& clip, bool loop, float gain, float startSeconds) {
+    auto it = clips_.find(clip);
+    if (it == clips_.end() || it->second.samples.empty()) return;  // the audio system reports unknown clips
+    const SoundClip& sound = it->second;
+    auto position = std::size_t(std::max(0.0f, startSeconds) * float(sound.sampleRate));
+    if (loop) position %= sound.samples.size();
+    if (position >= sound.samples.size()) return;
+    DeviceLock lock(device_);
+    voices_.push_back({voice, &sound, position, loop, gain});
+}
+
+void SdlAudio::SetGain(VoiceId voice, float gain) {
+    DeviceLock lock(device_);
+    for (Voice& v : voices_)
+        if (v.id == voice) v.gain = gain;
+}
+
+void SdlAudio::Stop(VoiceId voice) {
+    DeviceLock lock(device_);
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+int SdlAudio::VoiceCount() const {
+    DeviceLock lock(device_);
+    return int(voices_.size());
+}
+
+void SdlAudio::Mix(float* out, int frames) {
+    std::fill(out, out + std::size_t(frames) * kChannels, 0.0f);
+    for (Voice& v : voices_) {
+        const std::vector<float>& samples = v.clip->samples;
+        for (int f = 0; f < frames && v.position < samples.size(); ++f) {
+            float s = samples[v.position] * v.gain;
+            out[f * kChannels] += s;
+            out[f * kChannels + 1] += s;
+            if (++v.position == samples.size() && v.loop) v.position = 0;
+        }
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->samples.size(); });
+    for (int i = 0; i < frames * kChannels; ++i) out[i] = Limit(out[i]);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "tests/client/ClientFixture.h"
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/ui/RectTransform.h"
+
+namespace dalvony_test {
+
+using namespace engine;
+
+Rgb PixelAt(const FrameImage& image, int x, int y) {
+    x = std::clamp(x, 0, image.width - 1);
+    y = std::clamp(y, 0, image.height - 1);
+    const std::uint8_t* p = image.Pixel(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+bool Reddish(Rgb p) {
+    return p.r > p.g + 60 && p.r > p.b + 60;
+}
+bool Greenish(Rgb p) {
+    return p.g > p.r + 20 && p.g > p.b + 20;
+}
+bool Bluish(Rgb p) {
+    return p.b > p.r + 60 && p.b > p.g + 20;
+}
+bool Orangeish(Rgb p) {
+    return p.r > p.b + 80 && p.g > p.b + 30 && p.r > p.g;
+}
+
+void ClientTest::SetUp() {
+    VirtualDisplay& display = VirtualDisplay::Shared();
+    if (!display.Ok()) GTEST_SKIP() << display.Problem();
+    BuildTestFarm(engine, farm);
+    std::string whyNot;
+    ClientOptions options;
+    options.frames = 1;  // automation: no vsync
+    client = Client::Open(engine, options, whyNot);
+    ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
+}
+
+FrameImage ClientTest::Render(int frames) {
+    FrameImage image;
+    for (int i = 0; i < frames; ++i) client->Frame(kFixedStep, i + 1 == frames ? &image : nullptr);
+    return image;
+}
+
+Vec2 ClientTest::ImagePoint(Vec3 world) const {
+    Vec3 screen = farm.camera->WorldToScreenPoint(world);
+    return {screen.x, float(Screen::Height()) - screen.y};
+}
+
+Rgb ClientTest::PixelOfWorld(const FrameImage& image, Vec3 world) const {
+    Vec2 p = ImagePoint(world);
+    return PixelAt(image, int(p.x), int(p.y));
+}
+
+Vec2 ClientTest::WindowPointOf(const GameObject& uiObject) const {
+    Rect r = *uiObject.GetComponent<RectTransform>()->ScreenRect();
+    WindowSize window = client->GetWindow().Size();
+    float toWindow = float(window.width) / float(Screen::Width());
+    return {r.Center().x * toWindow, (float(Screen::Height()) - r.Center().y) * toWindow};
+}
+
+}  // namespace dalvony_test

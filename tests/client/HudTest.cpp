@@ -1,0 +1,104 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/camera/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/client/ClientFixture.h"
+
+namespace dalvony_test {
+namespace {
+
+using namespace engine;
+
+class HudTest : public ClientTest {
+protected:
+    Rgb ButtonPixel(const FrameImage& image) {
+        Rect r = *farm.button->GetComponent<RectTransform>()->ScreenRect();
+        // Below the label, on the button's face.
+        return PixelAt(image, int(r.x + r.width * 0.15f),
+                       int(float(Screen::Height()) - (r.y + r.height * 0.5f)));
+    }
+    void PushMouse(Uint32 type, Vec2 windowPoint) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = client->GetWindow().Id();
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = int(windowPoint.x);
+        event.button.y = int(windowPoint.y);
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+};
+
+TEST_F(HudTest, ButtonClickedWithSdlMouseEventsCallsItsListener) {
+    Render();
+    Vec2 centre = WindowPointOf(farm.button->gameObject());
+    PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+    Render(1);
+    EXPECT_EQ(farm.clicks, 0);  // a click needs the release
+    PushMouse(SDL_MOUSEBUTTONUP, centre);
+    Render(1);
+    EXPECT_EQ(farm.clicks, 1);
+}
+
+TEST_F(HudTest, PressOnTheButtonReleasedElsewhereIsNoClick) {
+    Render();
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(farm.button->gameObject()));
+    Render(1);
+    PushMouse(SDL_MOUSEBUTTONUP, {20, 20});
+    Render(1);
+    EXPECT_EQ(farm.clicks, 0);
+}
+
+TEST_F(HudTest, ButtonShowsItsColourAndItsStates) {
+    Rgb normal = ButtonPixel(Render());
+    EXPECT_TRUE(Orangeish(normal));
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(farm.button->gameObject()));
+    Rgb pressed = ButtonPixel(Render(1));
+    EXPECT_LT(pressed.Brightness(), normal.Brightness() - 30);
+    PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf(farm.button->gameObject()));
+    Render(1);
+
+    farm.button->interactable = false;
+    Rgb disabled = ButtonPixel(Render(1));
+    EXPECT_NE(disabled.Brightness(), normal.Brightness());
+    EXPECT_FALSE(Orangeish(disabled) && disabled.Brightness() == normal.Brightness());
+}
+
+TEST_F(HudTest, CanvasGroupAlphaFadesTheWholeHud) {
+    Rgb shown = ButtonPixel(Render());
+    auto& group = farm.button->gameObject().Parent()->AddComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    Rgb half = ButtonPixel(Render(1));
+    group.alpha = 0;
+    Rgb hidden = ButtonPixel(Render(1));
+    EXPECT_TRUE(Orangeish(shown));
+    EXPECT_FALSE(Orangeish(hidden));
+    EXPECT_GT(std::abs(half.b - hidden.b), 5);
+    EXPECT_GT(std::abs(half.b - shown.b), 5);
+}
+
+TEST_F(HudTest, HorizontalFillShowsOnlyTheFilledPart) {
+    Rect r = *farm.bar->GetComponent<RectTransform>()->ScreenRect();
+    auto at = [&](const FrameImage& image, float u) {
+        return PixelAt(image, int(r.x + r.width * u), int(float(Screen::Height()) - r.Center().y));
+    };
+    FrameImage half = Render();
+    EXPECT_TRUE(Bluish(at(half, 0.25f)));
+    EXPECT_FALSE(Bluish(at(half, 0.75f)));
+    farm.bar->fillOrigin = 1;  // from the right
+    FrameImage fromRight = Render(1);
+    EXPECT_FALSE(Bluish(at(fromRight, 0.25f)));
+    EXPECT_TRUE(Bluish(at(fromRight, 0.75f)));
+    farm.bar->fillAmount = 0;
+    EXPECT_FALSE(Bluish(at(Render(1), 0.75f)));
+}
+
+}  // namespace
+}  // namespace dalvony_test
