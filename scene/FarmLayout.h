@@ -47,6 +47,8 @@ struct CameraLayout {
 
     // Where the camera rig stands to centre a target (at the camera's height).
     engine::Vec3 RigPositionFor(engine::Vec3 target) const;
+    // From the camera down to the target it centres.
+    engine::Vec3 ViewDirection() const { return RigPositionFor({}) * -1.0f; }
 };
 
 struct BoxArea {

@@ -48,7 +48,7 @@ std::optional<MainSceneAssets> LoadMainSceneAssets() {
 
 void BuildMainScene(engine::Scene& scene, engine::Resources& resources, const MainSceneAssets& assets) {
     RegisterFarmModels(resources);
-    build::BuildContext context{scene, resources, assets.farm, build::LookAlong(-assets.farm.camera.distance)};
+    build::BuildContext context{scene, resources, assets.farm, build::LookAlong(assets.farm.camera.ViewDirection())};
     build::RegisterTemplates(context);
     build::BuildCamera(context);
     build::BuildSounds(context);

@@ -46,7 +46,7 @@ engine::Text& AddText(engine::GameObject& object, std::string text, int fontSize
 engine::GameObject& AddFillBar(engine::GameObject& canvas, engine::Vec2 size, engine::Color back,
                                engine::Color fill);
 
-// The rotation that looks along -distance: the camera's view of the farm.
+// The rotation that looks along a direction (the camera's view of the farm).
 engine::Quat LookAlong(engine::Vec3 direction);
 
 }  // namespace dalvony::build

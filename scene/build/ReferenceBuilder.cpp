@@ -109,6 +109,7 @@ void BuildLock(BuildContext& c, const SceneReference& r, const ObjectLayout& l) 
 void BuildManager(BuildContext& c, const SceneReference& r, const ObjectLayout& l) {
     GameObject& manager = EnsurePath(c.scene, r.path);
     Place(manager, l);
+    manager.transform().SetLocalScale(Vec3::One() * l.scale);
     manager.AddComponent<engine::MeshRenderer>("Manager");
     AddModelCollider(manager, c.resources, "Manager", 1.4f);
     Tappable(manager, r.tag);

@@ -18,6 +18,8 @@ namespace pal = palette;
 
 using Emblem = std::function<void(MeshBuilder&, Vec3 base)>;
 
+constexpr float kEmblemScale = 1.9f;
+
 struct BuildingStyle {
     Vec3 size;  // width (x), wall height (y), depth (z)
     Color walls;
@@ -52,7 +54,12 @@ engine::Mesh Building(const BuildingStyle& s) {
     b.Box({0, 1.2f, h.z + 0.04f}, {2.2f, 2.4f, 0.1f}, s.trim);
     b.Box({0, 1.1f, h.z + 0.08f}, {1.8f, 2.2f, 0.06f}, pal::kWoodDark);
     Windows(b, s);
-    if (s.emblem) s.emblem(b, {0, roofTop, s.gable ? 0.0f : h.z - 1.8f});
+    if (s.emblem) {
+        // Twice life size, at the front of the roof: the station's name seen from above.
+        b.SetPose({0, roofTop, s.gable ? 0.0f : h.z - 2.8f}, engine::Quat::Identity(), kEmblemScale);
+        s.emblem(b, {});
+        b.ResetPose();
+    }
     return mesh;
 }
 

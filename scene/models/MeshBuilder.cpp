@@ -37,9 +37,10 @@ Vec3 Ring(Vec3 center, float radius, int i, int sides) {
 
 }  // namespace
 
-void MeshBuilder::SetPose(Vec3 offset, Quat rotation) {
+void MeshBuilder::SetPose(Vec3 offset, Quat rotation, float scale) {
     offset_ = offset;
     rotation_ = rotation;
+    scale_ = scale;
 }
 
 void MeshBuilder::Emit(Vec3 p, Vec3 normal, Color color) {

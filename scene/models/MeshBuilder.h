@@ -13,8 +13,8 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(engine::Mesh& mesh) : mesh_(mesh) {}
 
-    // Every primitive added afterwards is turned and then moved by this pose (model space).
-    void SetPose(engine::Vec3 offset, engine::Quat rotation = engine::Quat::Identity());
+    // Every primitive added afterwards is scaled, turned and then moved by this pose (model space).
+    void SetPose(engine::Vec3 offset, engine::Quat rotation = engine::Quat::Identity(), float scale = 1);
     void ResetPose() { SetPose({}); }
 
     void Triangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Color color);
@@ -36,12 +36,13 @@ public:
     std::size_t VertexCount() const { return mesh_.vertices.size(); }
 
 private:
-    engine::Vec3 Place(engine::Vec3 p) const { return offset_ + rotation_ * p; }
+    engine::Vec3 Place(engine::Vec3 p) const { return offset_ + rotation_ * (p * scale_); }
     void Emit(engine::Vec3 p, engine::Vec3 normal, engine::Color color);
 
     engine::Mesh& mesh_;
     engine::Vec3 offset_{};
     engine::Quat rotation_{};
+    float scale_ = 1;
 };
 
 }  // namespace dalvony

@@ -89,11 +89,12 @@ Mesh Padlock() {
     });
 }
 
+// Built for the 2.3 rest scale that the banner's pulse keeps it at.
 Mesh Banner(Color cloth) {
     return Make([&](MeshBuilder& b) {
-        for (float sx : {-1.0f, 1.0f}) b.Box({sx * 1.6f, 1.3f, 0}, {0.16f, 2.6f, 0.16f}, pal::kWoodDark);
-        b.Box({0, 2.1f, 0}, {3.0f, 1.1f, 0.12f}, cloth);
-        b.Box({0, 2.1f, 0.07f}, {2.6f, 0.12f, 0.02f}, pal::kWhite);
+        for (float sx : {-1.0f, 1.0f}) b.Box({sx * 0.7f, 0.6f, 0}, {0.08f, 1.2f, 0.08f}, pal::kWoodDark);
+        b.Box({0, 0.95f, 0}, {1.3f, 0.5f, 0.06f}, cloth);
+        b.Box({0, 0.95f, 0.04f}, {1.1f, 0.06f, 0.02f}, pal::kWhite);
     });
 }
 

@@ -63,8 +63,8 @@ engine::Mesh WheelPair() {
     engine::Mesh mesh;
     MeshBuilder b(mesh);
     for (float sx : {-1.0f, 1.0f}) {
-        b.CylinderX({sx * kWidth * 0.47f, 0, 0}, 0.45f, 0.34f, 8, pal::kTyre);
-        b.CylinderX({sx * kWidth * 0.5f, 0, 0}, 0.2f, 0.06f, 6, pal::kStone);
+        b.CylinderX({sx * kWidth * 0.47f, 0, 0}, 0.45f, 0.34f, 7, pal::kTyre);
+        b.CylinderX({sx * kWidth * 0.5f, 0, 0}, 0.2f, 0.06f, 4, pal::kStone);
     }
     return mesh;
 }
