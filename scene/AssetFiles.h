@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
+#include "scene/JsonRead.h"
+
 namespace dalvony {
 
 std::string AssetsRoot();
@@ -17,5 +20,21 @@ void SetAssetsRoot(std::string root);
 
 // The parsed file at root/relativePath, or nothing (logged) when it is missing or not JSON.
 std::optional<nlohmann::json> LoadJsonAsset(std::string_view relativePath);
+
+// The asset read by `parse` (which throws AssetError on unsound data), or nothing (logged with the
+// asset's name and the place of the fault).
+template <class T, class Parse>
+std::optional<T> ParseJsonAsset(std::string_view relativePath, Parse parse) {
+    std::optional<nlohmann::json> document = LoadJsonAsset(relativePath);
+    if (!document) return std::nullopt;
+    try {
+        return parse(*document);
+    } catch (const AssetError& error) {
+        engine::Log::Error(std::string(relativePath) + ": " + error.what());
+    } catch (const nlohmann::json::exception& error) {
+        engine::Log::Error(std::string(relativePath) + ": " + error.what());
+    }
+    return std::nullopt;
+}
 
 }  // namespace dalvony

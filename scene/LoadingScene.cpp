@@ -4,20 +4,25 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "scene/AssetFiles.h"
+#include "scene/SetupSteps.h"
 #include "scene/build/UiBuilder.h"
 
 namespace dalvony {
 
+namespace {
+
+SetupSteps<engine::Scene&>& Setups() {
+    static SetupSteps<engine::Scene&> steps;
+    return steps;
+}
+
+}  // namespace
+
 std::optional<LoadingSceneAssets> LoadLoadingSceneAssets() {
-    std::optional<Json> document = LoadJsonAsset(kLoadingAsset);
-    if (!document) return std::nullopt;
-    try {
-        return LoadingSceneAssets{ReadColor(Member(*document, "background", ""), "background"),
-                                  ParseUiNode(Member(*document, "screen", ""), "screen")};
-    } catch (const AssetError& error) {
-        engine::Log::Error(std::string(kLoadingAsset) + ": " + error.what());
-    }
-    return std::nullopt;
+    return ParseJsonAsset<LoadingSceneAssets>(kLoadingAsset, [](const Json& document) {
+        return LoadingSceneAssets{ReadColor(Member(document, "background", ""), "background"),
+                                  ParseUiNode(Member(document, "screen", ""), "screen")};
+    });
 }
 
 void BuildLoadingScene(engine::Scene& scene, const LoadingSceneAssets& assets) {
@@ -25,6 +30,7 @@ void BuildLoadingScene(engine::Scene& scene, const LoadingSceneAssets& assets) {
     view.SetTag(engine::Camera::kMainCameraTag);
     view.AddComponent<engine::Camera>().backgroundColor = assets.background;
     build::BuildScreenUi(scene, assets.screen);
+    Setups().Run(scene);
 }
 
 bool BuildLoadingSceneFromAssets(engine::Scene& scene) {
@@ -36,5 +42,9 @@ bool BuildLoadingSceneFromAssets(engine::Scene& scene) {
     BuildLoadingScene(scene, *assets);
     return true;
 }
+
+void AddLoadingSceneSetup(std::string_view name, LoadingSceneSetup step) { Setups().Add(name, std::move(step)); }
+
+void ClearLoadingSceneSetups() { Setups().Clear(); }
 
 }  // namespace dalvony

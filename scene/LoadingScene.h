@@ -2,7 +2,9 @@
 // The small loading scene shown while the game boots: a camera and the screen of
 // assets/scene/loading.json (title, progress bar at "LoadingCanvas/ProgressBar/FillImage").
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "platform/render/Mesh.h"
 #include "scene/UiLayout.h"
@@ -21,7 +23,13 @@ struct LoadingSceneAssets {
 };
 
 std::optional<LoadingSceneAssets> LoadLoadingSceneAssets();
+// The camera and the screen, then every setup step (the boot sequence attaches itself so).
 void BuildLoadingScene(engine::Scene& scene, const LoadingSceneAssets& assets);
 bool BuildLoadingSceneFromAssets(engine::Scene& scene);
+
+// As for the main scene (MainScene.h): named steps replace earlier ones of the same name.
+using LoadingSceneSetup = std::function<void(engine::Scene&)>;
+void AddLoadingSceneSetup(std::string_view name, LoadingSceneSetup step);
+void ClearLoadingSceneSetups();
 
 }  // namespace dalvony

@@ -1,11 +1,10 @@
 #include "scene/MainScene.h"
 
-#include <vector>
-
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "scene/AssetFiles.h"
 #include "scene/SceneReferences.h"
+#include "scene/SetupSteps.h"
 #include "scene/build/ReferenceBuilder.h"
 #include "scene/build/TemplateBuilder.h"
 #include "scene/build/UiBuilder.h"
@@ -17,31 +16,17 @@ namespace dalvony {
 
 namespace {
 
-std::vector<MainSceneSetup>& Setups() {
-    static std::vector<MainSceneSetup> steps;
+SetupSteps<engine::Scene&, const MainSceneAssets&>& Setups() {
+    static SetupSteps<engine::Scene&, const MainSceneAssets&> steps;
     return steps;
-}
-
-template <class T, class Parse>
-std::optional<T> ParseAsset(std::string_view name, Parse parse) {
-    std::optional<Json> document = LoadJsonAsset(name);
-    if (!document) return std::nullopt;
-    try {
-        return parse(*document);
-    } catch (const AssetError& error) {
-        engine::Log::Error(std::string(name) + ": " + error.what());
-    } catch (const Json::exception& error) {
-        engine::Log::Error(std::string(name) + ": " + error.what());
-    }
-    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<MainSceneAssets> LoadMainSceneAssets() {
-    auto farm = ParseAsset<FarmLayout>(kFarmAsset, ParseFarmLayout);
-    auto paths = ParseAsset<PathLayout>(kPathsAsset, ParsePathLayout);
-    auto hud = ParseAsset<UiNode>(kHudAsset, [](const Json& j) { return ParseUiNode(j, ""); });
+    auto farm = ParseJsonAsset<FarmLayout>(kFarmAsset, ParseFarmLayout);
+    auto paths = ParseJsonAsset<PathLayout>(kPathsAsset, ParsePathLayout);
+    auto hud = ParseJsonAsset<UiNode>(kHudAsset, [](const Json& j) { return ParseUiNode(j, ""); });
     if (!farm || !paths || !hud) return std::nullopt;
     return MainSceneAssets{std::move(*farm), std::move(*paths), std::move(*hud)};
 }
@@ -56,7 +41,7 @@ void BuildMainScene(engine::Scene& scene, engine::Resources& resources, const Ma
     for (const SceneReference& reference : MainSceneReferences()) build::BuildReference(context, reference);
     build::BuildPaths(context, assets.paths);
     build::BuildScreenUi(scene, assets.hud);
-    for (const MainSceneSetup& step : Setups()) step(scene, assets);
+    Setups().Run(scene, assets);
 }
 
 bool BuildMainSceneFromAssets(engine::Scene& scene, engine::Resources& resources) {
@@ -69,8 +54,10 @@ bool BuildMainSceneFromAssets(engine::Scene& scene, engine::Resources& resources
     return true;
 }
 
-void AddMainSceneSetup(MainSceneSetup step) { Setups().push_back(std::move(step)); }
+void AddMainSceneSetup(MainSceneSetup step) { Setups().Add("", std::move(step)); }
 
-void ClearMainSceneSetups() { Setups().clear(); }
+void AddMainSceneSetup(std::string_view name, MainSceneSetup step) { Setups().Add(name, std::move(step)); }
+
+void ClearMainSceneSetups() { Setups().Clear(); }
 
 }  // namespace dalvony

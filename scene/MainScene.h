@@ -37,9 +37,12 @@ void BuildMainScene(engine::Scene& scene, engine::Resources& resources, const Ma
 bool BuildMainSceneFromAssets(engine::Scene& scene, engine::Resources& resources);
 
 // The game's subsystems attach their components to the built scene through these steps; they run
-// inside the build, so every reference is in place before any component wakes.
+// inside the build, in the order they were added, so every reference is in place before any
+// component wakes. A named step replaces an earlier step of the same name (a second registration
+// from another session in the same process must not wire the scene twice).
 using MainSceneSetup = std::function<void(engine::Scene&, const MainSceneAssets&)>;
 void AddMainSceneSetup(MainSceneSetup step);
+void AddMainSceneSetup(std::string_view name, MainSceneSetup step);
 void ClearMainSceneSetups();
 
 }  // namespace dalvony
