@@ -1,0 +1,174 @@
+#pragma once
+// The real main scene, booted headless on a data folder, with the cows, items, milkers and workers
+// wired. Until the farm controller and the data store are attached by the scene's own setup, the
+// fixture attaches them here with the references the cows use. A second farm on the same folder is a
+// restart: the first one quits (its save points run) when it goes.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "economy/DataStructure.h"
+#include "farm/CharacterHandler.h"
+#include "farm/Character_AfterMeatFActory.h"
+#include "farm/Character_Navmesh.h"
+#include "farm/WireCows.h"
+#include "logistics/WorkerHandler.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Scene.h"
+#include "platform/persistence/JsonRecord.h"
+#include "scene/MainScene.h"
+#include "scene/SceneReferences.h"
+#include "services/GameSession.h"
+
+namespace dalvony_test {
+
+struct FarmOptions {
+    std::uint64_t seed = 1;
+    // Station times of a first start, in seconds (0 keeps the scene's base values).
+    int feedingTime = 0;
+    int milkingTime = 0;
+    int meatTime = 0;
+};
+
+inline dalvony::UpgradableItem AssetBaseValues() {
+    std::ifstream in(std::string(DALVONY_SOURCE_DIR) + "/assets/" +
+                     std::string(dalvony::DataStructure::kBaseValuesAsset));
+    std::stringstream text;
+    text << in.rdbuf();
+    dalvony::UpgradableItem base;
+    engine::FromJson(text.str(), base);
+    return base;
+}
+
+class CowFarm {
+public:
+    CowFarm(const std::filesystem::path& folder, FarmOptions options = {}) : options_(options) {
+        dalvony::ClearMainSceneSetups();
+        dalvony::AddMainSceneSetup(
+            [this](engine::Scene& scene, const dalvony::MainSceneAssets&) { AttachControllers(scene); });
+        dalvony::AddMainSceneSetup(dalvony::WireCows);
+        session_ = std::make_unique<dalvony::GameSession>(
+            dalvony::SessionOptions{.dataRoot = folder,
+                                    .seed = options.seed,
+                                    .frozenClockStart = dalvony::DefaultFrozenClockStart()});
+        booted_ = session_->Boot();
+        dalvony::ClearMainSceneSetups();
+        if (booted_) Step();  // every component has started: the farm runs
+    }
+    ~CowFarm() { session_->Quit(); }
+
+    bool Booted() const { return booted_; }
+    engine::Engine& Engine() { return session_->Engine(); }
+    engine::Scene& Scene() { return Engine().CurrentScene(); }
+    dalvony::CharacterHandler& Handler() { return *dalvony::CharacterHandler::Instance(); }
+    dalvony::DataStructure& Store() { return *dalvony::DataStructure::Instance(); }
+    dalvony::WorkerHandler& Workers() { return *dalvony::WorkerHandler::Instance(); }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            session_->Step(1.0f / 60.0f);
+            if (everyFrame) everyFrame();
+        }
+    }
+    void RunSeconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
+    // Steps until the condition holds (true) or the time is up (false).
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        for (int i = 0; i < int(maxSeconds * 60); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    std::vector<dalvony::Character_Navmesh*> Cows() {
+        return Scene().FindObjectsOfType<dalvony::Character_Navmesh>(true);
+    }
+    std::vector<dalvony::Character_AfterMeatFActory*> Items() {
+        return Scene().FindObjectsOfType<dalvony::Character_AfterMeatFActory>(true);
+    }
+    std::vector<dalvony::Character_Navmesh*> CowsOfKind(dalvony::CharacterType type) {
+        std::vector<dalvony::Character_Navmesh*> found;
+        for (auto* cow : Cows())
+            if (cow->thisCharacterType == type) found.push_back(cow);
+        return found;
+    }
+    std::vector<dalvony::Character_AfterMeatFActory*> ItemsOfKind(dalvony::CharacterType type) {
+        std::vector<dalvony::Character_AfterMeatFActory*> found;
+        for (auto* item : Items())
+            if (item->thisCharacterType == type) found.push_back(item);
+        return found;
+    }
+    int Money() { return int(Store().gameCurrency.RealValue()); }
+
+    // Opens milking and the meat factory (as bought) and ends the opening phase.
+    void OpenTheFarm() {
+        Handler().IsMilkingUnlock.Set(1);
+        Handler().IsMeatFactoryUnlock.Set(1);
+        Handler().IsFirstLaunch.Set(1);
+    }
+
+    // Runs after every frame (the invariant checks).
+    std::function<void()> everyFrame;
+
+private:
+    static engine::Transform* Point(engine::Scene& scene, std::string_view field) {
+        engine::GameObject* object = dalvony::FindReference(scene, field);
+        return object ? &object->transform() : nullptr;
+    }
+
+    void AttachControllers(engine::Scene& scene) {
+        if (!scene.FindObjectOfType<dalvony::DataStructure>(true)) {
+            auto& store =
+                dalvony::FindReference(scene, "DataStructure")->AddComponent<dalvony::DataStructure>();
+            store.baseValue = AssetBaseValues();
+            if (options_.feedingTime) store.baseValue.timeToStay_Feeding = options_.feedingTime;
+            if (options_.milkingTime) store.baseValue.timeToStay_Milking = options_.milkingTime;
+            if (options_.meatTime) store.baseValue.timeToStay_MeatFactory = options_.meatTime;
+        }
+        if (scene.FindObjectOfType<dalvony::CharacterHandler>(true)) return;
+        auto& h =
+            dalvony::FindReference(scene, "CharacterHandler")->AddComponent<dalvony::CharacterHandler>();
+        using H = dalvony::CharacterHandler;
+        const std::pair<std::string_view, engine::Transform * H::*> points[] = {
+            {"cowInstantiatingPoint", &H::cowInstantiatingPoint},
+            {"randomMidPoints", &H::randomMidPoints},
+            {"feeding_targetParent", &H::feeding_targetParent},
+            {"feeding_Queue_targetParent", &H::feeding_Queue_targetParent},
+            {"milking_targetParent", &H::milking_targetParent},
+            {"milking_Queue_targetParent", &H::milking_Queue_targetParent},
+            {"meatFactory_targetParent", &H::meatFactory_targetParent},
+            {"stage1_Local_targetParent", &H::stage1_Local_targetParent},
+            {"stage2_Local_targetParent", &H::stage2_Local_targetParent},
+            {"milkingPoints", &H::milkingPoints},
+            {"milkmenPoints", &H::milkmenPoints},
+            {"cowBoyOfficePoint", &H::cowBoyOfficePoint},
+        };
+        for (const auto& [name, field] : points) h.*field = Point(scene, name);
+        const std::pair<std::string_view, engine::GameObject * H::*> objects[] = {
+            {"characterParent", &H::characterParent},
+            {"feedingQueue_characterParent", &H::feedingQueue_characterParent},
+            {"milkingQueue_characterParent", &H::milkingQueue_characterParent},
+            {"meatBoxParent", &H::meatBoxParent},
+            {"skinParent", &H::skinParent},
+        };
+        for (const auto& [name, field] : objects) h.*field = dalvony::FindReference(scene, name);
+        engine::Resources& resources = Engine().Resources();
+        h.cowTemplate = resources.FindTemplate("CowCharacter");
+        h.productItemTemplate = resources.FindTemplate("ProductItem");
+        h.milkerTemplate = resources.FindTemplate("Milker");
+        h.entryEarningTemplate = resources.FindTemplate("EntryEarning");
+        if (engine::GameObject* camera = dalvony::FindReference(scene, "_3dcamera"))
+            h._3dcamera = camera->GetComponent<engine::Camera>();
+    }
+
+    FarmOptions options_;
+    std::unique_ptr<dalvony::GameSession> session_;
+    bool booted_ = false;
+};
+
+}  // namespace dalvony_test
