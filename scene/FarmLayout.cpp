@@ -1,6 +1,8 @@
 #include "scene/FarmLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "scene/SceneReferences.h"
 
@@ -91,6 +93,12 @@ PenLayout ReadPen(const Json& j, std::string_view where) {
     p.center = ReadVec3(Member(j, "center", where), Child(where, "center"));
     p.size = ReadVec3(Member(j, "size", where), Child(where, "size"));
     p.gateWidth = ReadFloatOr(j, "gateWidth", 0, where);
+    const std::string side = ReadStringOr(j, "gateSide", "+x", where);
+    constexpr std::pair<std::string_view, PenSide> kSides[] = {
+        {"+x", PenSide::PlusX}, {"-x", PenSide::MinusX}, {"+z", PenSide::PlusZ}, {"-z", PenSide::MinusZ}};
+    const auto it = std::find_if(std::begin(kSides), std::end(kSides), [&](const auto& s) { return s.first == side; });
+    if (it == std::end(kSides)) FailAsset(Child(where, "gateSide"), "expected +x, -x, +z or -z");
+    p.gateSide = it->second;
     return p;
 }
 

@@ -68,10 +68,13 @@ struct DecorItem {
 };
 
 // A fenced pen: posts and rails around a rectangle, with a gap for the gate on one side.
+enum class PenSide { PlusX, MinusX, PlusZ, MinusZ };
+
 struct PenLayout {
     engine::Vec3 center;
     engine::Vec3 size;
-    float gateWidth = 0;  // on the +x side, facing the camera
+    float gateWidth = 0;
+    PenSide gateSide = PenSide::PlusX;  // "+x", "-x", "+z" or "-z": where the animals come and go
 };
 
 // The layout entry of one named object; which members matter depends on the object's kind.

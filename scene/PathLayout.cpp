@@ -81,6 +81,7 @@ PathLayout ParsePathLayout(const Json& document) {
     }
 
     PathLayout layout;
+    layout.maxSegmentLength = maxLength;
     const Json& routes = Member(document, "routes", "");
     for (const SceneReference& ref : MainSceneReferences()) {
         if (ref.kind != RefKind::Route) continue;

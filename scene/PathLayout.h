@@ -26,6 +26,7 @@ struct RouteLayout {
 };
 
 struct PathLayout {
+    float maxSegmentLength = 0;
     std::vector<RouteLayout> routes;
     // In the camera's frame (x right, y up, z ahead), so that the buttons fly across the screen.
     std::vector<BezierPath> flightPaths;

@@ -31,7 +31,7 @@ void AddSegments(GameObject& parent, const BezierPath& path) {
     }
 }
 
-// Posts at the corners and along the sides, rails between; the +x side keeps a gate open.
+// Posts at the corners and along the sides, rails between; the gate side keeps an opening.
 void BuildPen(GameObject& parent, const PenLayout& pen, int index) {
     GameObject& root = parent.CreateChild("Pen_" + std::to_string(index));
     root.transform().SetPosition(pen.center);
@@ -40,10 +40,10 @@ void BuildPen(GameObject& parent, const PenLayout& pen, int index) {
         Vec3 from, to;
         bool gate;
     };
-    const Side sides[] = {{{-h.x, 0, -h.z}, {h.x, 0, -h.z}, false},
-                          {{-h.x, 0, h.z}, {h.x, 0, h.z}, false},
-                          {{-h.x, 0, -h.z}, {-h.x, 0, h.z}, false},
-                          {{h.x, 0, -h.z}, {h.x, 0, h.z}, true}};
+    const Side sides[] = {{{-h.x, 0, -h.z}, {h.x, 0, -h.z}, pen.gateSide == PenSide::MinusZ},
+                          {{-h.x, 0, h.z}, {h.x, 0, h.z}, pen.gateSide == PenSide::PlusZ},
+                          {{-h.x, 0, -h.z}, {-h.x, 0, h.z}, pen.gateSide == PenSide::MinusX},
+                          {{h.x, 0, -h.z}, {h.x, 0, h.z}, pen.gateSide == PenSide::PlusX}};
     for (const Side& side : sides) {
         const Vec3 along = side.to - side.from;
         const float length = along.Length();

@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scene/MainScene.h"
 #include "scene/SceneReferences.h"
 #include "tests/scene/SceneFixture.h"
 
@@ -167,6 +168,17 @@ TEST_F(MainSceneTest, EveryRouteHasThreeLegsOfJoinedFourPointSegments) {
         }
     }
     EXPECT_EQ(routes, 13);
+}
+
+TEST_F(MainSceneTest, RouteSegmentsAreNoLongerThanTheRoadsAllow) {
+    // Every segment takes a truck the same time, so a long one would be a sudden burst of speed.
+    const auto assets = LoadMainSceneAssets();
+    ASSERT_TRUE(assets.has_value());
+    const float maxLength = assets->paths.maxSegmentLength;
+    for (const RouteLayout& route : assets->paths.routes)
+        for (const BezierPath& leg : route.legs)
+            for (const BezierSegment& segment : leg)
+                EXPECT_LE(engine::Distance(segment.points[0], segment.points[3]), maxLength + 1e-3f) << route.field;
 }
 
 TEST_F(MainSceneTest, RoutesOnTheSameRoadShareItsSegments) {
