@@ -1,0 +1,164 @@
+// The per-frame refresh: labels, the manager button, locks, manager whistles, pop-ups, progress bars.
+// It allocates nothing while no label text changes.
+
+#include <algorithm>
+#include <charconv>
+
+#include "farm/CharacterHandler.h"
+#include "farm/FarmMath.h"
+#include "farm/Shown.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace dalvony {
+namespace {
+
+// An integer label, written only when its text changes.
+void SetNumber(engine::Text* label, int number) {
+    if (!label) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const std::string_view text(digits, std::size_t(end - digits));
+    if (label->text != text) label->text.assign(text);
+}
+
+void Whistle(engine::Animator* manager, bool whistling) {
+    if (!manager) return;
+    if (whistling) {
+        manager->SetBool("DoIdle", false);
+        manager->SetBool("DoWhistle", true);
+    } else {
+        manager->SetBool("DoWhistle", false);
+        manager->SetBool("DoIdle", true);
+    }
+}
+
+}  // namespace
+
+void CharacterHandler::Update() {
+    if (!initialised_) return;  // nothing to show before Init
+    RefreshCountLabels();
+    RefreshManagerButton();
+    RefreshLocks();
+    RefreshManagerWhistles();
+    RefreshPopUps();
+    RefreshProgressBars();
+}
+
+void CharacterHandler::WriteCountLabel(engine::Text* label, LabelMemo& memo, int count,
+                                       const IdleCurrency& capacity) {
+    if (!label || (memo.count == count && memo.capacity.Equals(capacity))) return;
+    memo = {count, capacity};
+    IdleCurrency shown = capacity;
+    label->text = std::to_string(count) + "/" + shown.ToShortString("#.##");
+}
+
+void CharacterHandler::RefreshCountLabels() {
+    const CountData& c = countData;
+    const struct {
+        engine::Text* label;
+        int count;
+        FarmStation station;
+    } labels[] = {
+        {feedingCountText, CowInFeeding.Get() + CowCount_WhoStartForFeeding.Get(), FarmStation::Feeding},
+        {milkingCountText, CowInMilking.Get() + CowCount_WhoStartedForMilking.Get(), FarmStation::Milking},
+        {milkContainerCountText, c.milkQuantityAt_MilkContainer, FarmStation::MilkContainer},
+        {meatFactoryCountText, CowInMeatFactory.Get() + CowCount_WhoStartedForMeatFactory.Get(),
+         FarmStation::MeatFactory},
+        {milkPackagingCountText, c.milkQuantityAt_Packaging, FarmStation::MilkPackaging},
+        {leatherFactoryCountText, c.leatherQuantityAt_LeatherFactory, FarmStation::LeatherFactory},
+        {cheeseFactoryCountText, c.milkQuantityAt_CheeseFactory, FarmStation::CheeseFactory},
+        {iceCreamFactoryCountText, c.milkQuantityAt_IceCreamFactory, FarmStation::IceCreamFactory},
+        {milkShakeFactoryCountText, c.milkQuantityAt_MilkShakeFactory, FarmStation::MilkShakeFactory},
+        {chocolateFactoryCountText, c.milkQuantityAt_ChocolateFactory, FarmStation::ChocolateFactory},
+    };
+    static_assert(std::size(labels) == std::size(decltype(labelMemos_){}));
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        WriteCountLabel(labels[i].label, labelMemos_[i], labels[i].count, CapacityAmount(labels[i].station));
+}
+
+void CharacterHandler::RefreshManagerButton() {
+    SetShown(managerRequireButton, managerRequirementCount > 0);
+    SetNumber(requireManagerToClick, managerRequirementCount);
+}
+
+void CharacterHandler::RefreshLocks() {
+    const double money = Money().RealValue();
+    for (const StationLock& lock : Locks()) {
+        if (lock.flag->Get() != 0) continue;
+        const bool affordable = money > lock.price.RealValue();
+        if (lock.cost->background) lock.cost->background->color = affordable ? enableColor : disableColor;
+        engine::Component* pulse = lock.cost->pulse;
+        if (!pulse) continue;
+        // The milking lock waits for the eleventh calf before it calls for attention.
+        const bool mayPulse = lock.flag != &IsMilkingUnlock || CowCreatedFromBreeding.Get() > 10;
+        if (affordable && mayPulse && !pulse->Enabled()) {
+            pulse->SetEnabled(true);
+        } else if (!affordable && pulse->Enabled()) {
+            pulse->CallOperation("StopAnimation");
+            pulse->SetEnabled(false);
+        }
+    }
+}
+
+void CharacterHandler::RefreshManagerWhistles() {
+    Whistle(manager_ForMilkContainer_Anim, isNeedMilkContainerManagerAnimation);
+    Whistle(manager_ForMeatTruck_Anim, isFillingMeatTruck.Get());
+    Whistle(manager_ForSkinAtMeatFactory_Anim, isFillingSkinTruck.Get());
+    Whistle(manager_ForMilkPackaging_Anim, isFillingMilkBoxTruck.Get());
+    Whistle(manager_ForLeatherFactory_Anim, isFillingLeatherBoxTruck.Get());
+    Whistle(manager_ForCheeseFactory_Anim, isFillingCheeseBoxTruck.Get());
+    Whistle(manager_ForMilkShakeFactory_Anim, isFillingMilkShakeBoxTruck.Get());
+}
+
+void CharacterHandler::RefreshPopUps() {
+    const CountData& c = countData;
+    const bool milkWanted =
+        (Unlocked(IsMilkPackagingUnlock) && MilkRequired(FarmStation::MilkPackaging)) ||
+        (Unlocked(IsCheeseFactoryUnlock) && MilkRequired(FarmStation::CheeseFactory)) ||
+        (Unlocked(IsMilkShakeFactoryUnlock) && MilkRequired(FarmStation::MilkShakeFactory));
+    SetShown(popUp_ForFeedingWaitArea_Anim, CowInFeeding_Queue.Get() > 0);
+    SetShown(popUp_ForMilkingWaitArea_Anim, CowInMilking_Queue.Get() > 0);
+    SetShown(popUp_ForMilkContainer_Anim,
+             c.milkQuantityAt_MilkContainer > 0 && !isFillingTruckAtMilkContainer && milkWanted);
+    SetShown(popUp_ForMeatTruck_Anim, c.meatBoxIn_MeatFactoryQueue >= 1 && !isFillingMeatTruck.Get());
+    SetShown(popUp_ForSkinAtMeatFactory_Anim, c.skinIn_MeatFactoryQueue >= 1 && !isFillingSkinTruck.Get());
+    SetShown(popUp_ForMilkPackaging_Anim, c.milkBoxIn_PackagingQueue >= 1 && !isFillingMilkBoxTruck.Get());
+    SetShown(popUp_ForLeatherFactory_Anim,
+             c.leatherBoxIn_LeatherFactoryQueue >= 1 && !isFillingLeatherBoxTruck.Get());
+    SetShown(popUp_ForCheeseFactory_Anim, c.cheeseBoxIn_Queue >= 1 && !isFillingCheeseBoxTruck.Get());
+    SetShown(popUp_ForMilkShakeFactory_Anim,
+             c.milkShakeBoxIn_Queue >= 1 && !isFillingMilkShakeBoxTruck.Get());
+}
+
+void CharacterHandler::RefreshBar(const ProgressBar& bar, const std::vector<CharacterRecord>& records,
+                                  int stationTime) {
+    if (!bar.fill) return;
+    engine::GameObject& fillObject = bar.fill->gameObject();
+    engine::GameObject* holder = fillObject.Parent() ? fillObject.Parent() : &fillObject;
+    const int n = int(records.size());
+    float left = 0;
+    for (const CharacterRecord& record : records) left += record->remainTimeToStay;
+    if (n == 0 || left <= 0) {
+        SetShown(holder, false);
+        return;
+    }
+    SetShown(holder, true);
+    const int whole = n * stationTime;
+    bar.fill->fillAmount = whole > 0 ? std::clamp(1 - left / float(whole), 0.0f, 1.0f) : 0.0f;
+    SetNumber(bar.timer, SaturatingTruncate(left / float(n)));  // the average seconds left
+}
+
+void CharacterHandler::RefreshProgressBars() {
+    RefreshBar(feedingBar, listOfCow_Feeding, StationTime(FarmStation::Feeding));
+    RefreshBar(meatFactoryBar, listOfCow_MeatFactory, StationTime(FarmStation::MeatFactory));
+    RefreshBar(milkPackagingBar, listOfBox_MilkPackaging, StationTime(FarmStation::MilkPackaging));
+    RefreshBar(leatherFactoryBar, listOfBox_LeatherFactory, StationTime(FarmStation::LeatherFactory));
+    RefreshBar(cheeseFactoryBar, listOfBox_CheeseFactory, StationTime(FarmStation::CheeseFactory));
+    RefreshBar(milkShakeFactoryBar, listOfBox_MilkShakeFactory, StationTime(FarmStation::MilkShakeFactory));
+    RefreshBar(iceCreamFactoryBar, listOfBox_IceCreamFactory, StationTime(FarmStation::IceCreamFactory));
+    RefreshBar(chocolateFactoryBar, listOfBox_ChocolateFactory, StationTime(FarmStation::ChocolateFactory));
+}
+
+}  // namespace dalvony

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "farm/CharacterHandler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/persistence/DataFolder.h"
+#include "platform/persistence/JsonRecord.h"
+
+namespace dalvony {
+namespace {
+
+bool IsKnownKind(CharacterType type) {
+    const auto value = std::int32_t(type);
+    return (value >= 0 && value <= 9) || (value >= 21 && value <= 46);
+}
+
+}  // namespace
+
+template <class Record>
+void CharacterHandler::ReadSaveFile(std::string_view name, Record& into) {
+    engine::DataFolder& data = engine::Engine::Current().Data();
+    if (!data.Exists(name)) return;  // a first start keeps the empty record
+    const std::optional<std::string> text = data.ReadAll(name);
+    const engine::JsonResult read =
+        text ? engine::FromJson(*text, into) : engine::JsonResult{"cannot be read"};
+    if (read) return;
+    // Kept for inspection; the game goes on with the empty record for this file only.
+    engine::Log::Error(std::string(name) + " is damaged (" + read.error + "); starting without it");
+    data.SetAside(name, read.error);
+}
+
+void CharacterHandler::ReadLevelData() {
+    ReadSaveFile(kWalkingCharacterFile, walkingCharacterData);
+    auto& list = walkingCharacterData.walkingCharacterList;
+    // Records of no known kind cannot be given to any agent.
+    const auto unknown = std::remove_if(list.begin(), list.end(), [](const CharacterRecord& record) {
+        if (IsKnownKind(record->characterType)) return false;
+        engine::Log::Warning("a walking record of unknown kind " +
+                             std::to_string(std::int32_t(record->characterType)) + " is dropped");
+        return true;
+    });
+    list.erase(unknown, list.end());
+    // Restoring may add records (an agent's own bookkeeping), so walk a copy of the list.
+    const std::vector<CharacterRecord> restored = list;
+    for (const CharacterRecord& record : restored) RestoreCharacter(record);
+
+    ReadSaveFile(kCountDataFile, countData);
+    savedDataRead_ = true;
+}
+
+void CharacterHandler::RestoreCharacter(const CharacterRecord& record) {
+    const bool cow = IsCowKind(record->characterType);
+    const engine::GameObject* original = cow ? cowTemplate : productItemTemplate;
+    if (!original) {
+        // The record stays in the list, so it is saved again and not lost.
+        engine::Log::Error(std::string("no ") + (cow ? "cow" : "product item") +
+                           " template to restore a record");
+        return;
+    }
+    engine::GameObject& object = scene().Instantiate(
+        *original, record->currentPosition, engine::Quat::Euler(record->currentRotation), characterParent);
+    if (cow) {
+        if (hooks.RestoreCow) hooks.RestoreCow(object, record);
+        if (record->characterType == CharacterType::CowAtMilking)
+            UpdateMilkingStandList(record->milkStandIndex);
+    } else if (hooks.RestoreItem) {
+        hooks.RestoreItem(object, record);
+    }
+}
+
+void CharacterHandler::SaveLevelData() {
+    // Before the files were read the records in memory are the scene's empty ones: writing them
+    // would wipe the player's farm.
+    if (!savedDataRead_) return;
+    engine::DataFolder& data = engine::Engine::Current().Data();
+    data.Replace(kWalkingCharacterFile, engine::ToJson(walkingCharacterData));
+    if (auto path = data.Resolve(kWalkingCharacterFile)) engine::Log::Info(path->string());
+    data.Replace(kCountDataFile, engine::ToJson(countData));
+}
+
+void CharacterHandler::RemoveCharacterData(const CharacterPathData& dt) {
+    auto& list = walkingCharacterData.walkingCharacterList;
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const CharacterRecord& record) { return record.get() == &dt; });
+    if (found != list.end()) list.erase(found);
+}
+
+void CharacterHandler::OnApplicationPause(bool paused) {
+    if (paused) SaveLevelData();
+}
+
+void CharacterHandler::OnApplicationQuit() {
+    SaveLevelData();
+}
+
+void CharacterHandler::OnDisable() {
+    SaveLevelData();
+}
+
+}  // namespace dalvony

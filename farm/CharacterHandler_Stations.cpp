@@ -1,0 +1,125 @@
+// What the farm reads of the data store (station records, money, unlock prices), and what the data
+// store asks of the farm through its hooks.
+
+#include "economy/DataStructure.h"
+#include "farm/CharacterHandler.h"
+#include "farm/FarmMath.h"
+
+namespace dalvony {
+namespace {
+
+// Null only in a scene without a data store; the farm then sees stations of no capacity.
+const DataStructure* Store() {
+    return DataStructure::Instance();
+}
+
+template <class Get>
+auto FromStation(FarmStation station, Get get) {
+    const DataStructure& d = *Store();
+    switch (station) {
+        case FarmStation::Feeding:
+            return get(d.FeedingInfo);
+        case FarmStation::Milking:
+            return get(d.MilkingInfo);
+        case FarmStation::MilkContainer:
+            return get(d.MilkContainerInfo);
+        case FarmStation::MeatFactory:
+            return get(d.MeatFactoryInfo);
+        case FarmStation::MilkPackaging:
+            return get(d.MilkPackagingInfo);
+        case FarmStation::LeatherFactory:
+            return get(d.LeatherFactoryInfo);
+        case FarmStation::CheeseFactory:
+            return get(d.CheeseFactoryInfo);
+        case FarmStation::IceCreamFactory:
+            return get(d.IceCreamFactoryInfo);
+        case FarmStation::MilkShakeFactory:
+            return get(d.MilkShakefactoryInfo);
+        case FarmStation::ChocolateFactory:
+            return get(d.ChocolateFactoryInfo);
+    }
+    return get(d.ChocolateFactoryInfo);
+}
+
+template <class Record>
+IdleCurrency CapacityOf(const Record& record) {
+    if constexpr (requires { record.cowCapacity; })
+        return record.cowCapacity;
+    else
+        return record.packingCapacity;
+}
+
+}  // namespace
+
+void CharacterHandler::Awake() {
+    DataStructure* store = DataStructure::Instance();
+    if (!store) return;
+    // Both live for the whole scene, so the hooks may hold the controller.
+    FarmHooks& farm = store->hooks.farm;
+    farm.InitializaMilkingStandData = [this] { InitializaMilkingStandData(); };
+    farm.ReadLevelData = [this] { ReadLevelData(); };
+    farm.Init = [this] { Init(); };
+    farm.SetMilkLevel = [this] { SetMilkLevel(); };
+    farm.CowCreatedFromBreeding = [this] { return CowCreatedFromBreeding.Get(); };
+    farm.milkQuantityAt_Packaging = [this] { return countData.milkQuantityAt_Packaging; };
+    farm.leatherQuantityAt_LeatherFactory = [this] { return countData.leatherQuantityAt_LeatherFactory; };
+    farm.milkQuantityAt_CheeseFactory = [this] { return countData.milkQuantityAt_CheeseFactory; };
+    farm.milkQuantityAt_IceCreamFactory = [this] { return countData.milkQuantityAt_IceCreamFactory; };
+    farm.milkQuantityAt_MilkShakeFactory = [this] { return countData.milkQuantityAt_MilkShakeFactory; };
+    farm.milkQuantityAt_ChocolateFactory = [this] { return countData.milkQuantityAt_ChocolateFactory; };
+}
+
+IdleCurrency CharacterHandler::CapacityAmount(FarmStation station) const {
+    if (!Store()) return {};
+    return FromStation(station, [](const auto& record) { return CapacityOf(record); });
+}
+
+int CharacterHandler::Capacity(FarmStation station) const {
+    return SaturatingTruncate(CapacityAmount(station).RealValue());
+}
+
+int CharacterHandler::FreeSpace(FarmStation station) const {
+    if (!Store()) return 0;
+    return FromStation(station, [](const auto& record) {
+        if constexpr (requires { record.GetSpaceOfCapacity(); })
+            return SaturatingTruncate(record.GetSpaceOfCapacity().RealValue());
+        else
+            return 0;  // only factories store goods
+    });
+}
+
+int CharacterHandler::StationTime(FarmStation station) const {
+    if (!Store()) return 0;
+    return FromStation(station, [](const auto& record) { return record.GetCurrentTimeToStay(); });
+}
+
+bool CharacterHandler::MilkRequired(FarmStation station) const {
+    if (!Store()) return false;
+    return FromStation(station, [](const auto& record) {
+        if constexpr (requires { record.CheckIfMilkRequire(); })
+            return record.CheckIfMilkRequire();
+        else
+            return false;
+    });
+}
+
+IdleCurrency CharacterHandler::Money() const {
+    return Store() ? Store()->gameCurrency : IdleCurrency{};
+}
+
+std::array<CharacterHandler::StationLock, CharacterHandler::kLockableStations> CharacterHandler::Locks() {
+    static const UpgradableItem kNoPrices{};
+    const UpgradableItem& prices = Store() ? Store()->baseValue : kNoPrices;
+    return {{
+        {&IsMilkingUnlock, &milkingLockCost, prices.unlock_Cost_milking},
+        {&IsMeatFactoryUnlock, &meatFactoryLockCost, prices.unlock_Cost_meatFactory},
+        {&IsMilkPackagingUnlock, &milkPackagingLockCost, prices.unlock_Cost_milkPackaging},
+        {&IsLeatherFactoryUnlock, &leatherFactoryLockCost, prices.unlock_Cost_leatherFactory},
+        {&IsCheeseFactoryUnlock, &cheeseFactoryLockCost, prices.unlock_Cost_cheeseFactory},
+        {&IsMilkShakeFactoryUnlock, &milkShakeFactoryLockCost, prices.unlock_Cost_milkShakeFactory},
+        {&IsIceCreamFactoryUnlock, &iceCreamFactoryLockCost, prices.upgradeCost_IceCreamFactory},
+        {&IsChocolateFactoryUnlock, &chocolateFactoryLockCost, prices.upgradeCost_ChocolateFactory},
+    }};
+}
+
+}  // namespace dalvony

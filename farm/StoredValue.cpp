@@ -1,0 +1,47 @@
+#include "farm/StoredValue.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/persistence/PreferenceStore.h"
+
+namespace dalvony {
+namespace {
+
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current().Prefs();
+}
+
+constexpr std::string_view kTrue = "true";
+constexpr std::string_view kFalse = "false";
+
+}  // namespace
+
+int StoredInt::Get() const {
+    if (!cached_) cached_ = Prefs().GetInt(key_, 0);
+    return *cached_;
+}
+
+void StoredInt::Set(int value) {
+    cached_ = value;
+    Prefs().SetInt(key_, value);
+}
+
+bool StoredFlag::Get() const {
+    if (!cached_) {
+        const std::string text = Prefs().GetString(key_, kFalse);
+        if (text != kTrue && text != kFalse)
+            engine::Log::Warning("preference \"" + std::string(key_) + "\" holds \"" + text +
+                                 "\"; read as false");
+        cached_ = text == kTrue;
+    }
+    return *cached_;
+}
+
+void StoredFlag::Set(bool value) {
+    cached_ = value;
+    Prefs().SetString(key_, value ? kTrue : kFalse);
+}
+
+}  // namespace dalvony

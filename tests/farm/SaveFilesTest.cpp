@@ -1,0 +1,253 @@
+// The two save files: exact keys and order, the save points, restore, and damaged files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "tests/farm/FarmScene.h"
+
+namespace dalvony {
+namespace {
+
+using Type = CharacterType;
+namespace fs = std::filesystem;
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+// The fifty counters, in the order the file must hold them.
+const std::vector<std::string> kCountDataKeys = {
+    "meatBoxCount_StartedFor_MeatFactoryQueue",
+    "meatBoxIn_MeatFactoryQueue",
+    "meatBoxCount_StartedForSuperMarket",
+    "meatBoxCount_AtSuperMarket",
+    "skinCountIn_MeatFactory",
+    "skinCount_StartedFor_MeatFactoryQueue",
+    "skinIn_MeatFactoryQueue",
+    "milkQuantityAt_MilkContainer",
+    "emptytruck_StartedForLeatherFactory",
+    "leatherQuantity_StartedForLeatherFactory",
+    "leatherQuantityAt_LeatherFactory",
+    "leatherBox_StartedFor_LeatherFactory_Queue",
+    "leatherBoxIn_LeatherFactoryQueue",
+    "leatherBoxCount_StartedForLeatherFactoryToSM",
+    "leatherBoxCount_AtSuperMarket",
+    "emptytruck_StartedForMilkPackaging",
+    "milkQuantity_StartedForMilkPackaging",
+    "milkQuantityAt_Packaging",
+    "milkBox_StartedFor_MilkPackaging_Queue",
+    "milkBoxIn_PackagingQueue",
+    "milkBoxCount_StartedForPackagingToSM",
+    "milkBoxCount_AtSuperMarket",
+    "emptytruck_StartedForCheeseFactory",
+    "milkQuantity_StartedForCheeseFactory",
+    "milkQuantityAt_CheeseFactory",
+    "cheeseBox_StartedFor_CheeseFactory_Queue",
+    "cheeseBoxIn_Queue",
+    "cheeseBoxCount_StartedFromCheeseFactoryToSM",
+    "cheeseBoxCount_AtSuperMarket",
+    "emptytruck_StartedForIceCreamFactory",
+    "milkQuantity_StartedForIceCreamFactory",
+    "milkQuantityAt_MilkShakeFactory",
+    "iceCreamBox_StartedFor_IceCreamFactory_Queue",
+    "milkShakeBoxIn_Queue",
+    "milkShakeBoxCount_StartedFromMilkShakeFactoryToSM",
+    "milkShakeBoxCount_AtSuperMarket",
+    "emptytruck_StartedForMilkShakeFactory",
+    "milkQuantity_StartedForMilkShakeFactory",
+    "milkQuantityAt_IceCreamFactory",
+    "milkShakeBox_StartedFor_MilkShakeFactory_Queue",
+    "iceCreamBoxIn_Queue",
+    "iceCreamBoxCount_StartedFromIceCreamFactoryToSM",
+    "iceCreamBoxCount_AtSuperMarket",
+    "emptytruck_StartedForChocolateFactory",
+    "milkQuantity_StartedForChocolateFactory",
+    "milkQuantityAt_ChocolateFactory",
+    "chocolateBox_StartedFor_ChocolateFactory_Queue",
+    "chocolateBoxIn_Queue",
+    "chocolateBoxCount_StartedFromIceCreamFactoryToSM",
+    "chocolateBoxCount_AtSuperMarket",
+};
+
+CharacterRecord Record(Type type, int stand = 0) {
+    auto record = std::make_shared<CharacterPathData>();
+    record->characterType = type;
+    record->remainTimeToStay = 12.5f;
+    record->milkStandIndex = stand;
+    record->isOnPath = true;
+    record->currentPosition = {1.5f, 0, -2};
+    record->currentRotation = {0, 90, 0};
+    record->_color = CharacterColor::Brown;
+    return record;
+}
+
+class SaveFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { farm.Step(); }
+
+    CharacterHandler& h() { return farm.Handler(); }
+    std::optional<std::string> File(std::string_view name) { return farm.Data().ReadAll(name); }
+
+    dalvony_test::FarmScene farm;
+};
+
+TEST_F(SaveFilesTest, BothFilesAreCompactWithEveryKeyInDeclarationOrder) {
+    h().walkingCharacterData.walkingCharacterList.push_back(Record(Type::CowAtMilking, 2));
+    h().countData.milkShakeBoxIn_Queue = 4;
+    h().SaveLevelData();
+
+    const std::string walking = *File("/WalkingCharacterData");
+    EXPECT_EQ(walking.find('\n'), std::string::npos);
+    EXPECT_EQ(walking.find(' '), std::string::npos);
+    const auto json = nlohmann::ordered_json::parse(walking);
+    EXPECT_EQ(Keys(json), std::vector<std::string>{"walkingCharacterList"});
+    const auto& cow = json["walkingCharacterList"][0];
+    EXPECT_EQ(Keys(cow), (std::vector<std::string>{
+                             "characterType", "currentTime", "remainTimeToStay", "subPathNumber",
+                             "milkStandIndex", "isOnPath", "isGoingIntoMilkingHome", "isGoingToMilkStand",
+                             "isGoneThroughRandomPoint", "currentPosition", "currentRotation", "_color"}));
+    EXPECT_EQ(cow["characterType"], 3);
+    EXPECT_EQ(cow["_color"], 1);
+    EXPECT_EQ(cow["isOnPath"], true);
+    EXPECT_EQ(cow["remainTimeToStay"], 12.5);
+    EXPECT_EQ(Keys(cow["currentPosition"]), (std::vector<std::string>{"x", "y", "z"}));
+
+    const std::string counts = *File("/CountDataPath");
+    EXPECT_EQ(counts.find('\n'), std::string::npos);
+    const auto countJson = nlohmann::ordered_json::parse(counts);
+    EXPECT_EQ(Keys(countJson), kCountDataKeys);
+    EXPECT_EQ(countJson["milkShakeBoxIn_Queue"], 4);
+}
+
+TEST_F(SaveFilesTest, ARestartRestoresTheRecordsAndTheCounters) {
+    h().walkingCharacterData.walkingCharacterList = {Record(Type::Calf), Record(Type::CowAtMilking, 2),
+                                                     Record(Type::MeatBoxAtMeatFactory_InQueue)};
+    h().countData.meatBoxIn_MeatFactoryQueue = 7;
+    h().SaveLevelData();
+
+    dalvony_test::FarmScene next;
+    for (const char* name : {"/WalkingCharacterData", "/CountDataPath"})
+        next.Data().Replace(name, *File(name));
+    next.Step();  // the start-up reads them
+    CharacterHandler& restored = next.Handler();
+    EXPECT_EQ(restored.countData.meatBoxIn_MeatFactoryQueue, 7);
+    ASSERT_EQ(restored.walkingCharacterData.walkingCharacterList.size(), 3u);
+    const CharacterPathData& cow = *restored.walkingCharacterData.walkingCharacterList[1];
+    EXPECT_EQ(cow.characterType, Type::CowAtMilking);
+    EXPECT_EQ(cow.currentPosition, (engine::Vec3{1.5f, 0, -2}));
+    EXPECT_EQ(cow._color, CharacterColor::Brown);
+    dalvony_test::HookJournal restores;
+    for (const std::string& call : next.Hooks())
+        if (call.starts_with("Restore")) restores.push_back(call);
+    EXPECT_EQ(restores, (dalvony_test::HookJournal{"RestoreCow 0", "RestoreCow 3", "RestoreItem 6"}));
+    // Each record got its agent under the character parent, where it was.
+    ASSERT_EQ(restored.characterParent->ChildCount(), 3);
+    EXPECT_EQ(restored.characterParent->Child(1).transform().Position(), (engine::Vec3{1.5f, 0, -2}));
+    // The restored milking cow's stand 2 is taken before Init, so no new cow is sent to it.
+    EXPECT_EQ(restored.usedMilkingStand, std::vector<int>{2});
+    for (int i = 0; i < 3; ++i) EXPECT_NE(restored.GetMilkingPoint(), &restored.milkingPoints->GetChild(2));
+    EXPECT_EQ(restored.GetMilkingPoint(), nullptr);
+}
+
+TEST_F(SaveFilesTest, MissingKeysReadAsZeroAndUnknownKeysAreIgnored) {
+    farm.Data().Replace("/CountDataPath", R"({"cheeseBoxIn_Queue":3,"somethingElse":9})");
+    farm.Data().Replace("/WalkingCharacterData",
+                        R"({"walkingCharacterList":[{"characterType":1}],"extra":[]})");
+    h().countData.meatBoxIn_MeatFactoryQueue = 5;
+    h().ReadLevelData();
+    EXPECT_EQ(h().countData.cheeseBoxIn_Queue, 3);
+    EXPECT_EQ(h().countData.meatBoxIn_MeatFactoryQueue, 0);
+    ASSERT_EQ(h().walkingCharacterData.walkingCharacterList.size(), 1u);
+    EXPECT_EQ(h().walkingCharacterData.walkingCharacterList[0]->remainTimeToStay, 0);
+}
+
+// A file that exists but is not of its format is set aside and only that file starts empty.
+TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndTheOtherOneStillRead) {
+    const std::string damaged[] = {"{\"walkingCharacterList\":[{\"characterType\":", "[1,2,3]",
+                                   R"({"walkingCharacterList":[{"characterType":"cow"}]})",
+                                   R"({"walkingCharacterList":[{"isOnPath":1}]})", std::string("\0\xff", 2)};
+    for (const std::string& text : damaged) {
+        dalvony_test::FarmScene fresh;
+        fresh.Step();
+        fresh.Data().Replace("/WalkingCharacterData", text);
+        fresh.Data().Replace("/CountDataPath", R"({"skinIn_MeatFactoryQueue":2})");
+        engine::Log::StartCapture();
+        fresh.Handler().ReadLevelData();
+        EXPECT_TRUE(engine::Log::Captured("/WalkingCharacterData is damaged"));
+        engine::Log::StopCapture();
+        EXPECT_TRUE(fresh.Handler().walkingCharacterData.walkingCharacterList.empty());
+        EXPECT_EQ(fresh.Handler().countData.skinIn_MeatFactoryQueue, 2);
+        EXPECT_FALSE(fresh.Data().Exists("/WalkingCharacterData"));
+        int setAside = 0;
+        for (const auto& entry : fs::directory_iterator(fresh.Data().Root()))
+            if (entry.path().filename().string().starts_with("WalkingCharacterData.damaged-")) {
+                ++setAside;
+                std::ifstream in(entry.path(), std::ios::binary);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "kept as it was";
+            }
+        EXPECT_EQ(setAside, 1);
+    }
+}
+
+TEST_F(SaveFilesTest, RecordsOfNoKnownKindAreDroppedAndTheRestKept) {
+    farm.Data().Replace(
+        "/WalkingCharacterData",
+        R"({"walkingCharacterList":[{"characterType":15},{"characterType":2},{"characterType":-1},)"
+        R"({"characterType":47}]})");
+    engine::Log::StartCapture();
+    h().ReadLevelData();
+    EXPECT_TRUE(engine::Log::Captured("unknown kind 15"));
+    engine::Log::StopCapture();
+    ASSERT_EQ(h().walkingCharacterData.walkingCharacterList.size(), 1u);
+    EXPECT_EQ(h().walkingCharacterData.walkingCharacterList[0]->characterType, Type::CowAtFeeding_InQueue);
+}
+
+TEST_F(SaveFilesTest, PausingSavesAndResumingDoesNot) {
+    h().countData.cheeseBoxIn_Queue = 1;
+    farm.Engine().Pause(true);
+    EXPECT_NE(File("/CountDataPath")->find("\"cheeseBoxIn_Queue\":1"), std::string::npos);
+    h().countData.cheeseBoxIn_Queue = 2;
+    farm.Engine().Pause(false);
+    EXPECT_NE(File("/CountDataPath")->find("\"cheeseBoxIn_Queue\":1"), std::string::npos);
+    farm.Engine().Quit();
+    EXPECT_NE(File("/CountDataPath")->find("\"cheeseBoxIn_Queue\":2"), std::string::npos);
+    h().countData.cheeseBoxIn_Queue = 3;
+    h().gameObject().SetActive(false);
+    EXPECT_NE(File("/CountDataPath")->find("\"cheeseBoxIn_Queue\":3"), std::string::npos);
+}
+
+// A controller that never read its files holds the scene's empty records: it must not write them
+// over the player's farm.
+TEST(SaveFilesGuardTest, NothingIsWrittenBeforeTheFilesWereRead) {
+    dalvony_test::FarmScene farm;
+    farm.Store().hooks.farm.ReadLevelData = nullptr;  // the start-up never reaches the farm
+    farm.Data().Replace("/CountDataPath", R"({"cheeseBoxIn_Queue":3})");
+    farm.Step();
+    farm.Engine().Pause(true);
+    farm.Handler().gameObject().SetActive(false);
+    EXPECT_EQ(*farm.Data().ReadAll("/CountDataPath"), R"({"cheeseBoxIn_Queue":3})");
+    EXPECT_FALSE(farm.Data().Exists("/WalkingCharacterData"));
+}
+
+TEST_F(SaveFilesTest, RemovingARecordTakesThatVeryObject) {
+    auto& list = h().walkingCharacterData.walkingCharacterList;
+    list = {Record(Type::Calf), Record(Type::Calf)};
+    const CharacterPathData equalButOther = *list[1];
+    h().RemoveCharacterData(equalButOther);
+    EXPECT_EQ(list.size(), 2u);
+    const CharacterRecord second = list[1];
+    h().RemoveCharacterData(*second);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_NE(list[0], second);
+}
+
+}  // namespace
+}  // namespace dalvony

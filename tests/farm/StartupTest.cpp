@@ -1,0 +1,151 @@
+// Init: the opening phase or the running farm, stations shown as bought or locked, lock prices.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/farm/FarmScene.h"
+
+namespace dalvony {
+namespace {
+
+using Type = CharacterType;
+
+bool Called(const dalvony_test::HookJournal& journal, const std::string& call) {
+    return std::find(journal.begin(), journal.end(), call) != journal.end();
+}
+
+// The data store runs the start-up (the farm's Init among it) at the first frame.
+class StartupTest : public ::testing::Test {
+protected:
+    CharacterHandler& h() { return farm.Handler(); }
+    bool Shown(engine::GameObject* object) { return object->ActiveSelf(); }
+
+    dalvony_test::FarmScene farm;
+};
+
+// A first start: no agents, counters 0, the camera at the overview, the button groups hidden and the
+// hint hand on the breeding buttons.
+TEST_F(StartupTest, AFirstStartShowsTheOpeningPhase) {
+    h().dragCamera2D->transform().SetLocalPosition({1, 2, 3});
+    h()._3dcamera->orthographicSize = 10;
+    farm.Step();
+    EXPECT_TRUE(h().walkingCharacterData.walkingCharacterList.empty());
+    EXPECT_EQ(h().CowCreatedFromBreeding.Get(), 0);
+    EXPECT_EQ(h().IsFirstLaunch.Get(), 0);
+    EXPECT_EQ(farm.Prefs().GetInt("IsSuperMarketUnlock"), 1);
+    EXPECT_EQ(h().dragCamera2D->transform().LocalPosition(), h().cameraParentInitialPosition);
+    EXPECT_EQ(h()._3dcamera->orthographicSize, h().defaultFOV);
+    for (engine::GameObject* button : {h().settingButton, h().upgradeButton, h().managerRequireButton})
+        EXPECT_FALSE(Shown(button)) << button->Name();
+    EXPECT_TRUE(Called(farm.Hooks(), "ShowSecondaryButtonGroups false"));
+    EXPECT_TRUE(Called(farm.Hooks(), "EnableHandOnBaby"));
+    EXPECT_FALSE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
+    EXPECT_EQ(h().partFallingTime, 0.7f);
+}
+
+TEST_F(StartupTest, AfterTheOpeningPhaseTheFarmIsShownAndTheCowsSing) {
+    int sounds = 0;
+    h().hooks.PlayCowSound_WithoutTap = [&sounds](int) { ++sounds; };
+    h().IsFirstLaunch.Set(1);
+    farm.Step();
+    // (The manager button is then shown by the refresh, while a place has stalled.)
+    for (engine::GameObject* button : {h().settingButton, h().upgradeButton})
+        EXPECT_TRUE(Shown(button)) << button->Name();
+    EXPECT_TRUE(Called(farm.Hooks(), "ShowSecondaryButtonGroups true"));
+    EXPECT_TRUE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
+    EXPECT_FALSE(Called(farm.Hooks(), "EnableHandOnBaby"));
+    farm.Step(60 * 60);
+    EXPECT_GE(sounds, 60 / 10);  // one sound every 5 to 10 seconds, some of them pauses
+    EXPECT_LE(sounds, 60 / 5);
+}
+
+TEST_F(StartupTest, StationsAreShownBoughtOrLocked) {
+    h().IsMilkingUnlock.Set(1);
+    h().IsMeatFactoryUnlock.Set(1);
+    farm.Step();
+    EXPECT_TRUE(Shown(h().milkingRoot->Parent()));
+    EXPECT_FALSE(Shown(h().milkingLock));
+    EXPECT_FALSE(Shown(&h().manager_ForMilkContainer_Anim->gameObject())) << "milk packaging is still locked";
+    EXPECT_TRUE(Shown(&h().manager_ForMeatTruck_Anim->gameObject()));
+    EXPECT_TRUE(Shown(&h().manager_ForSkinAtMeatFactory_Anim->gameObject()));
+    for (engine::GameObject* root :
+         {h().milkPackagingRoot, h().leatherFactoryRoot, h().cheeseFactoryRoot, h().milkShakeFactoryRoot})
+        EXPECT_FALSE(Shown(root->Parent())) << root->Parent()->Name();
+    for (engine::GameObject* lock :
+         {h().milkPackagingLock, h().leatherFactoryLock, h().cheeseFactoryLock, h().milkShakeFactoryLock})
+        EXPECT_TRUE(Shown(lock)) << lock->Name();
+    EXPECT_FALSE(Shown(&h().manager_ForMilkPackaging_Anim->gameObject()));
+
+    h().IsMilkPackagingUnlock.Set(1);
+    h().Init();
+    EXPECT_TRUE(Shown(&h().manager_ForMilkContainer_Anim->gameObject()));
+    EXPECT_TRUE(Shown(&h().manager_ForMilkPackaging_Anim->gameObject()));
+}
+
+TEST_F(StartupTest, LocksShowTheirPricesAndBannersStopPulsing) {
+    farm.Step();
+    auto* feeding = static_cast<dalvony_test::Pulse*>(h().feedingBanner);
+    auto* milkShake = static_cast<dalvony_test::Pulse*>(h().milkShakeFactoryBanner);
+    EXPECT_EQ(feeding->stops, 1);
+    EXPECT_EQ(milkShake->stops, 1);
+    DataStructure& store = farm.Store();
+    store.baseValue.unlock_Cost_milking = IdleCurrency(1234);
+    store.baseValue.upgradeCost_ChocolateFactory = IdleCurrency(0.5, 16);
+    h().Init();
+    EXPECT_EQ(h().milkingLockCost.label->text, "1.23K");
+    EXPECT_EQ(h().chocolateFactoryLockCost.label->text, "5aa");
+    EXPECT_EQ(feeding->stops, 2);
+}
+
+// Stalls are counted afresh at every start: the full container and each queue of exactly ten.
+TEST_F(StartupTest, StallsAreCountedFromTheCounters) {
+    farm.Step();
+    DataStructure& store = farm.Store();
+    store.MilkContainerInfo.cowCapacity = IdleCurrency(20);
+    CountData& c = h().countData;
+    c.milkQuantityAt_MilkContainer = 20;
+    c.meatBoxIn_MeatFactoryQueue = 10;
+    c.skinIn_MeatFactoryQueue = 9;
+    c.milkShakeBoxIn_Queue = 10;
+    c.iceCreamBoxIn_Queue = 10;  // not among the counted queues
+    h().Init();
+    EXPECT_EQ(h().managerRequirementCount, 2) << "the container counts only with a milk factory unlocked";
+    h().IsMilkShakeFactoryUnlock.Set(1);
+    h().Init();
+    EXPECT_EQ(h().managerRequirementCount, 3);
+}
+
+// The first tap on the feeding wait-area manager removes its hint hand for good; later starts remove it
+// at Init.
+TEST_F(StartupTest, TheFeedingWaitAreaHandGoesAfterTheFirstTap) {
+    farm.Step();
+    h().feedingQueue_characterParent->CreateChild("CowA");
+    h().feedingQueue_characterParent->CreateChild("CowB");
+    h().SendAllCowToMilking();
+    EXPECT_TRUE(Called(farm.Hooks(), "MoveToMilking CowA"));
+    EXPECT_TRUE(Called(farm.Hooks(), "MoveToMilking CowB"));
+    EXPECT_EQ(farm.Prefs().GetInt("FeedingQueueTapTutorial"), 1);
+    farm.Step();
+    EXPECT_EQ(h().popUp_ForFeedingWaitArea_Anim->Find("Hand"), nullptr);
+
+    dalvony_test::FarmScene later;
+    later.Handler().FeedingQueueTapTutorial.Set(1);
+    later.Step(2);
+    EXPECT_EQ(later.Handler().popUp_ForFeedingWaitArea_Anim->Find("Hand"), nullptr);
+}
+
+TEST_F(StartupTest, ResetCameraStopsTheFocusInFlight) {
+    engine::GameObject& camera = h()._3dcamera->gameObject();
+    h().movingToHospital = farm.Scene().Tweens().Move(camera, {10, 0, 0}, 5);
+    h().dtween = farm.Scene().Tweens().Move(camera, {20, 0, 0}, 5);
+    h().ResetCamera(0);
+    EXPECT_FALSE(h().movingToHospital.IsPlaying());
+    EXPECT_FALSE(h().dtween.IsPlaying());
+    EXPECT_EQ(camera.transform().Position(), (engine::Vec3{0, 0, 0})) << "stopped, not completed";
+    EXPECT_TRUE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
+}
+
+}  // namespace
+}  // namespace dalvony
