@@ -9,6 +9,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${1:-$here/../build/release}
 binary=$build/bench/bench_currency
 
+for tool in node npm; do
+  command -v "$tool" >/dev/null || { echo "needs node and npm (Debian: apt-get install nodejs npm)" >&2; exit 1; }
+done
 if [[ ! -x $binary ]]; then
   echo "no $binary: build it first (cmake --preset release && cmake --build --preset release --target bench_currency)" >&2
   exit 1
