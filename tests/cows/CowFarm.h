@@ -104,6 +104,19 @@ public:
         return found;
     }
     int Money() { return int(Store().gameCurrency.RealValue()); }
+    float Now() { return float(Engine().Time().time); }
+
+    // Breeds a calf and returns it (null when none was bred).
+    dalvony::Character_Navmesh* BreedCalf() {
+        const std::size_t before = Cows().size();
+        Handler().CreateBlackCow();
+        auto cows = Cows();
+        return cows.size() > before ? cows.back() : nullptr;
+    }
+    // Walks a calf on until it has the kind (true), within the time.
+    bool RunUntilKind(dalvony::Character_Navmesh& cow, dalvony::CharacterType type, float maxSeconds) {
+        return RunUntil([&] { return cow.thisCharacterType == type; }, maxSeconds);
+    }
 
     // Opens milking and the meat factory (as bought) and ends the opening phase.
     void OpenTheFarm() {
