@@ -20,9 +20,13 @@ std::string& RootOverride() {
 
 }  // namespace
 
-std::string AssetsRoot() { return RootOverride().empty() ? std::string(DALVONY_ASSETS_DIR) : RootOverride(); }
+std::string AssetsRoot() {
+    return RootOverride().empty() ? std::string(DALVONY_ASSETS_DIR) : RootOverride();
+}
 
-void SetAssetsRoot(std::string root) { RootOverride() = std::move(root); }
+void SetAssetsRoot(std::string root) {
+    RootOverride() = std::move(root);
+}
 
 std::optional<nlohmann::json> LoadJsonAsset(std::string_view relativePath) {
     const std::string path = AssetsRoot() + "/" + std::string(relativePath);

@@ -12,42 +12,44 @@ namespace {
 
 BoxArea ReadBoxArea(const Json& j, std::string_view where) {
     BoxArea box;
-    box.center = ReadVec3(Member(j, "center", where), Child(where, "center"));
-    box.size = ReadVec3(Member(j, "size", where), Child(where, "size"));
+    box.center = ReadAt(j, "center", where, ReadVec3);
+    box.size = ReadAt(j, "size", where, ReadVec3);
     box.yaw = ReadFloatOr(j, "yaw", 0, where);
-    if (box.size.x <= 0 || box.size.y <= 0 || box.size.z <= 0) FailAsset(Child(where, "size"), "expected a positive size");
+    if (box.size.x <= 0 || box.size.y <= 0 || box.size.z <= 0)
+        FailAsset(Child(where, "size"), "expected a positive size");
     return box;
 }
 
 std::vector<BoxArea> ReadBoxAreas(const Json& j, std::string_view where) {
     if (!j.is_array()) FailAsset(where, "expected a list of boxes");
     std::vector<BoxArea> boxes;
-    for (std::size_t i = 0; i < j.size(); ++i) boxes.push_back(ReadBoxArea(j[i], Child(where, std::to_string(i))));
+    for (std::size_t i = 0; i < j.size(); ++i)
+        boxes.push_back(ReadBoxArea(j[i], Child(where, std::to_string(i))));
     return boxes;
 }
 
 CameraLimits ReadLimits(const Json& j, std::string_view where) {
     CameraLimits l;
-    l.minX = ReadFloat(Member(j, "minX", where), Child(where, "minX"));
-    l.maxX = ReadFloat(Member(j, "maxX", where), Child(where, "maxX"));
-    l.minY = ReadFloat(Member(j, "minY", where), Child(where, "minY"));
-    l.maxY = ReadFloat(Member(j, "maxY", where), Child(where, "maxY"));
+    l.minX = ReadAt(j, "minX", where, ReadFloat);
+    l.maxX = ReadAt(j, "maxX", where, ReadFloat);
+    l.minY = ReadAt(j, "minY", where, ReadFloat);
+    l.maxY = ReadAt(j, "maxY", where, ReadFloat);
     if (l.minX > l.maxX || l.minY > l.maxY) FailAsset(where, "a minimum lies above its maximum");
     return l;
 }
 
 FarmSettings ReadSettings(const Json& j, std::string_view where) {
-    auto number = [&](std::string_view key) { return ReadFloat(Member(j, key, where), Child(where, key)); };
+    auto number = [&](std::string_view key) { return ReadAt(j, key, where, ReadFloat); };
     FarmSettings s;
     s.agentSpeed = number("agentSpeed");
-    s.useLowPoly = ReadBool(Member(j, "useLowPoly", where), Child(where, "useLowPoly"));
+    s.useLowPoly = ReadAt(j, "useLowPoly", where, ReadBool);
     s.defaultFOV = number("defaultFOV");
     s.focusFOV = number("focusFOV");
-    s.enableColor = ReadColor(Member(j, "enableColor", where), Child(where, "enableColor"));
-    s.disableColor = ReadColor(Member(j, "disableColor", where), Child(where, "disableColor"));
+    s.enableColor = ReadAt(j, "enableColor", where, ReadColor);
+    s.disableColor = ReadAt(j, "disableColor", where, ReadColor);
     s.walkTime_ToBringMeatInQueue = number("walkTime_ToBringMeatInQueue");
-    s.totalMilkTruck = ReadInt(Member(j, "totalMilkTruck", where), Child(where, "totalMilkTruck"));
-    s.totalGrassTruck = ReadInt(Member(j, "totalGrassTruck", where), Child(where, "totalGrassTruck"));
+    s.totalMilkTruck = ReadAt(j, "totalMilkTruck", where, ReadInt);
+    s.totalGrassTruck = ReadAt(j, "totalGrassTruck", where, ReadInt);
     s.rewardMoney = number("rewardMoney");
     s.wheelSpinSpeed = number("wheelSpinSpeed");
     s.supplyTruckSpeed = number("supplyTruckSpeed");
@@ -58,28 +60,29 @@ FarmSettings ReadSettings(const Json& j, std::string_view where) {
 }
 
 CameraLayout ReadCamera(const Json& j, std::string_view where) {
-    auto number = [&](std::string_view key) { return ReadFloat(Member(j, key, where), Child(where, key)); };
-    auto vec = [&](std::string_view key) { return ReadVec3(Member(j, key, where), Child(where, key)); };
+    auto number = [&](std::string_view key) { return ReadAt(j, key, where, ReadFloat); };
+    auto vec = [&](std::string_view key) { return ReadAt(j, key, where, ReadVec3); };
     CameraLayout c;
     c.height = number("height");
     c.distance = vec("distance");
     c.overviewTarget = vec("overviewTarget");
     c.minFov = number("minFov");
     c.maxFov = number("maxFov");
-    c.atMaxZoom = ReadLimits(Member(j, "limitsAtMaxZoom", where), Child(where, "limitsAtMaxZoom"));
-    c.atMinZoom = ReadLimits(Member(j, "limitsAtMinZoom", where), Child(where, "limitsAtMinZoom"));
+    c.atMaxZoom = ReadAt(j, "limitsAtMaxZoom", where, ReadLimits);
+    c.atMinZoom = ReadAt(j, "limitsAtMinZoom", where, ReadLimits);
     c.cameraRotation = vec("cameraRotation");
     c.zoomOutMin = number("zoomOutMin");
     c.zoomOutMax = number("zoomOutMax");
-    c.background = ReadColor(Member(j, "background", where), Child(where, "background"));
-    if (c.height <= 0 || !(c.minFov > 0 && c.minFov < c.maxFov)) FailAsset(where, "expected 0 < minFov < maxFov and a height");
+    c.background = ReadAt(j, "background", where, ReadColor);
+    if (c.height <= 0 || !(c.minFov > 0 && c.minFov < c.maxFov))
+        FailAsset(where, "expected 0 < minFov < maxFov and a height");
     return c;
 }
 
 DecorItem ReadDecor(const Json& j, std::string_view where) {
     DecorItem d;
-    d.model = ReadString(Member(j, "model", where), Child(where, "model"));
-    d.position = ReadVec3(Member(j, "position", where), Child(where, "position"));
+    d.model = ReadAt(j, "model", where, ReadString);
+    d.position = ReadAt(j, "position", where, ReadVec3);
     if (HasMember(j, "to")) d.to = ReadVec3(j.at("to"), Child(where, "to"));
     d.count = ReadIntOr(j, "count", 1, where);
     d.yaw = ReadFloatOr(j, "yaw", 0, where);
@@ -90,13 +93,14 @@ DecorItem ReadDecor(const Json& j, std::string_view where) {
 
 PenLayout ReadPen(const Json& j, std::string_view where) {
     PenLayout p;
-    p.center = ReadVec3(Member(j, "center", where), Child(where, "center"));
-    p.size = ReadVec3(Member(j, "size", where), Child(where, "size"));
+    p.center = ReadAt(j, "center", where, ReadVec3);
+    p.size = ReadAt(j, "size", where, ReadVec3);
     p.gateWidth = ReadFloatOr(j, "gateWidth", 0, where);
     const std::string side = ReadStringOr(j, "gateSide", "+x", where);
     constexpr std::pair<std::string_view, PenSide> kSides[] = {
         {"+x", PenSide::PlusX}, {"-x", PenSide::MinusX}, {"+z", PenSide::PlusZ}, {"-z", PenSide::MinusZ}};
-    const auto it = std::find_if(std::begin(kSides), std::end(kSides), [&](const auto& s) { return s.first == side; });
+    const auto it =
+        std::find_if(std::begin(kSides), std::end(kSides), [&](const auto& s) { return s.first == side; });
     if (it == std::end(kSides)) FailAsset(Child(where, "gateSide"), "expected +x, -x, +z or -z");
     p.gateSide = it->second;
     return p;
@@ -109,7 +113,8 @@ std::vector<T> ReadList(const Json& parent, std::string_view key, std::string_vi
     const Json& list = parent.at(std::string(key));
     const std::string at = Child(where, key);
     if (!list.is_array()) FailAsset(at, "expected a list");
-    for (std::size_t i = 0; i < list.size(); ++i) items.push_back(read(list[i], Child(at, std::to_string(i))));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        items.push_back(read(list[i], Child(at, std::to_string(i))));
     return items;
 }
 
@@ -127,7 +132,8 @@ ObjectLayout ReadObject(const Json& j, std::string_view where) {
     o.hand = ReadBoolOr(j, "hand", false, where);
     o.size = ReadVec3Or(j, "size", engine::Vec3::One(), where);
     o.parts = ReadIntOr(j, "parts", 0, where);
-    o.partKit = ReadList<std::string>(j, "partKit", where, [](const Json& v, std::string_view w) { return ReadString(v, w); });
+    o.partKit = ReadList<std::string>(j, "partKit", where,
+                                      [](const Json& v, std::string_view w) { return ReadString(v, w); });
     if (HasMember(j, "partSlots")) o.partSlots = ReadPoints(j.at("partSlots"), Child(where, "partSlots"));
     o.partScale = ReadFloatOr(j, "partScale", 1, where);
     if (HasMember(j, "tint")) o.tint = ReadColor(j.at("tint"), Child(where, "tint"));
@@ -145,9 +151,12 @@ void CheckObject(const SceneReference& ref, const ObjectLayout& o, std::string_v
             break;
         case RefKind::Station:
             if (o.model.empty()) FailAsset(where, "a station needs its building model");
-            if (o.parts < 1 || o.parts > 100) FailAsset(Child(where, "parts"), "expected 1 to 100 level parts");
-            if (o.parts > 1 && o.partKit.empty()) FailAsset(Child(where, "partKit"), "expected the part models");
-            if (int(o.partSlots.size()) < o.parts - 1) FailAsset(Child(where, "partSlots"), "fewer slots than parts");
+            if (o.parts < 1 || o.parts > 100)
+                FailAsset(Child(where, "parts"), "expected 1 to 100 level parts");
+            if (o.parts > 1 && o.partKit.empty())
+                FailAsset(Child(where, "partKit"), "expected the part models");
+            if (int(o.partSlots.size()) < o.parts - 1)
+                FailAsset(Child(where, "partSlots"), "fewer slots than parts");
             break;
         case RefKind::Building:
         case RefKind::TapTarget:
@@ -159,7 +168,8 @@ void CheckObject(const SceneReference& ref, const ObjectLayout& o, std::string_v
                 FailAsset(where, "a box stack needs its column and row steps");
             break;
         case RefKind::Tank:
-            if (o.model.empty() || o.bodyModel.empty()) FailAsset(where, "a tank needs its model and its body model");
+            if (o.model.empty() || o.bodyModel.empty())
+                FailAsset(where, "a tank needs its model and its body model");
             break;
         case RefKind::HintText:
             if (o.text.empty()) FailAsset(where, "a hint needs its text");
@@ -189,11 +199,11 @@ const ObjectLayout& FarmLayout::Object(std::string_view field) const {
 
 FarmLayout ParseFarmLayout(const Json& document) {
     FarmLayout layout;
-    layout.settings = ReadSettings(Member(document, "settings", ""), "settings");
-    layout.camera = ReadCamera(Member(document, "camera", ""), "camera");
+    layout.settings = ReadAt(document, "settings", "", ReadSettings);
+    layout.camera = ReadAt(document, "camera", "", ReadCamera);
     const Json& nav = Member(document, "navigation", "");
-    layout.walkable = ReadBoxAreas(Member(nav, "walkable", "navigation"), "navigation.walkable");
-    layout.obstacles = ReadBoxAreas(Member(nav, "obstacles", "navigation"), "navigation.obstacles");
+    layout.walkable = ReadAt(nav, "walkable", "navigation", ReadBoxAreas);
+    layout.obstacles = ReadAt(nav, "obstacles", "navigation", ReadBoxAreas);
     if (layout.walkable.empty()) FailAsset("navigation.walkable", "expected at least one walkable box");
     layout.decor = ReadList<DecorItem>(document, "decor", "", ReadDecor);
     layout.pens = ReadList<PenLayout>(document, "pens", "", ReadPen);

@@ -27,8 +27,8 @@ struct FarmSettings {
     int totalMilkTruck = 0;
     int totalGrassTruck = 0;
     float rewardMoney = 0;
-    float wheelSpinSpeed = 0;     // degrees per second of the supply trucks' wheels
-    float supplyTruckSpeed = 0;   // metres per second of the supply trucks' agents
+    float wheelSpinSpeed = 0;    // degrees per second of the supply trucks' wheels
+    float supplyTruckSpeed = 0;  // metres per second of the supply trucks' agents
 };
 
 struct CameraLimits {
@@ -36,8 +36,8 @@ struct CameraLimits {
 };
 
 struct CameraLayout {
-    float height = 0;          // the camera's fixed height
-    engine::Vec3 distance;     // from a centred target to the camera
+    float height = 0;       // the camera's fixed height
+    engine::Vec3 distance;  // from a centred target to the camera
     engine::Vec3 overviewTarget;
     float minFov = 0, maxFov = 0;
     CameraLimits atMaxZoom, atMinZoom;
@@ -86,7 +86,7 @@ struct ObjectLayout {
     std::string text;
     std::vector<engine::Vec3> points;
     std::string bodyModel;  // tanks: the level body inside
-    float level = 1;  // tanks: the starting level (vertical scale of the body)
+    float level = 1;        // tanks: the starting level (vertical scale of the body)
     bool hand = false;
     engine::Vec3 size = engine::Vec3::One();
     // Stations: the building model, the number of level parts, the kit they are drawn from, the

@@ -13,7 +13,9 @@ std::string Child(std::string_view where, std::string_view key) {
     return where.empty() ? std::string(key) : std::string(where) + "." + std::string(key);
 }
 
-bool HasMember(const Json& j, std::string_view key) { return j.is_object() && j.contains(key); }
+bool HasMember(const Json& j, std::string_view key) {
+    return j.is_object() && j.contains(key);
+}
 
 const Json& Member(const Json& j, std::string_view key, std::string_view where) {
     if (!j.is_object()) FailAsset(where, "expected an object");
@@ -58,10 +60,12 @@ engine::Vec2 ReadVec2(const Json& j, std::string_view where) {
 
 engine::Color ReadColor(const Json& j, std::string_view where) {
     const std::string text = ReadString(j, where);
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') FailAsset(where, "expected #RRGGBB or #RRGGBBAA");
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        FailAsset(where, "expected #RRGGBB or #RRGGBBAA");
     std::uint32_t value = 0;
     auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
-    if (ec != std::errc() || end != text.data() + text.size()) FailAsset(where, "expected hexadecimal digits");
+    if (ec != std::errc() || end != text.data() + text.size())
+        FailAsset(where, "expected hexadecimal digits");
     if (text.size() == 7) return engine::Color::Hex(value);
     return engine::Color::Hex(value >> 8, float(value & 0xFF) / 255.0f);
 }
@@ -78,18 +82,21 @@ bool ReadBoolOr(const Json& parent, std::string_view key, bool fallback, std::st
     return HasMember(parent, key) ? ReadBool(parent.at(std::string(key)), Child(where, key)) : fallback;
 }
 
-std::string ReadStringOr(const Json& parent, std::string_view key, std::string fallback, std::string_view where) {
+std::string ReadStringOr(const Json& parent, std::string_view key, std::string fallback,
+                         std::string_view where) {
     return HasMember(parent, key) ? ReadString(parent.at(std::string(key)), Child(where, key)) : fallback;
 }
 
-engine::Vec3 ReadVec3Or(const Json& parent, std::string_view key, engine::Vec3 fallback, std::string_view where) {
+engine::Vec3 ReadVec3Or(const Json& parent, std::string_view key, engine::Vec3 fallback,
+                        std::string_view where) {
     return HasMember(parent, key) ? ReadVec3(parent.at(std::string(key)), Child(where, key)) : fallback;
 }
 
 std::vector<engine::Vec3> ReadPoints(const Json& j, std::string_view where) {
     std::vector<engine::Vec3> points;
     if (j.is_array()) {
-        for (std::size_t i = 0; i < j.size(); ++i) points.push_back(ReadVec3(j[i], Child(where, std::to_string(i))));
+        for (std::size_t i = 0; i < j.size(); ++i)
+            points.push_back(ReadVec3(j[i], Child(where, std::to_string(i))));
         return points;
     }
     const engine::Vec3 center = ReadVec3(Member(j, "center", where), Child(where, "center"));

@@ -23,6 +23,8 @@ public:
 using Json = nlohmann::json;
 
 [[noreturn]] void FailAsset(std::string_view where, std::string_view what);
+// The place of a member: "objects" + "feedingRoot" gives "objects.feedingRoot".
+std::string Child(std::string_view where, std::string_view key);
 
 // The member `key` of an object; throws when `j` is not an object or lacks it.
 const Json& Member(const Json& j, std::string_view key, std::string_view where);
@@ -37,17 +39,23 @@ engine::Vec2 ReadVec2(const Json& j, std::string_view where);
 // "#RRGGBB" or "#RRGGBBAA".
 engine::Color ReadColor(const Json& j, std::string_view where);
 
+// A required member read by `read` (one of the readers above), named in the error by its key.
+template <class Read>
+auto ReadAt(const Json& parent, std::string_view key, std::string_view where, Read read) {
+    return read(Member(parent, key, where), Child(where, key));
+}
+
 // Optional members: the fallback when absent, a read (that may throw) when present.
 float ReadFloatOr(const Json& parent, std::string_view key, float fallback, std::string_view where);
 int ReadIntOr(const Json& parent, std::string_view key, int fallback, std::string_view where);
 bool ReadBoolOr(const Json& parent, std::string_view key, bool fallback, std::string_view where);
-std::string ReadStringOr(const Json& parent, std::string_view key, std::string fallback, std::string_view where);
-engine::Vec3 ReadVec3Or(const Json& parent, std::string_view key, engine::Vec3 fallback, std::string_view where);
+std::string ReadStringOr(const Json& parent, std::string_view key, std::string fallback,
+                         std::string_view where);
+engine::Vec3 ReadVec3Or(const Json& parent, std::string_view key, engine::Vec3 fallback,
+                        std::string_view where);
 
 // A list of points: an array of [x, y, z], or a grid {"center", "step": [dx, 0, dz], "count": [nx, nz]}
 // expanded row by row.
 std::vector<engine::Vec3> ReadPoints(const Json& j, std::string_view where);
-
-std::string Child(std::string_view where, std::string_view key);
 
 }  // namespace dalvony

@@ -20,8 +20,8 @@ SetupSteps<engine::Scene&>& Setups() {
 
 std::optional<LoadingSceneAssets> LoadLoadingSceneAssets() {
     return ParseJsonAsset<LoadingSceneAssets>(kLoadingAsset, [](const Json& document) {
-        return LoadingSceneAssets{ReadColor(Member(document, "background", ""), "background"),
-                                  ParseUiNode(Member(document, "screen", ""), "screen")};
+        return LoadingSceneAssets{ReadAt(document, "background", "", ReadColor),
+                                  ReadAt(document, "screen", "", ParseUiNode)};
     });
 }
 
@@ -43,8 +43,12 @@ bool BuildLoadingSceneFromAssets(engine::Scene& scene) {
     return true;
 }
 
-void AddLoadingSceneSetup(std::string_view name, LoadingSceneSetup step) { Setups().Add(name, std::move(step)); }
+void AddLoadingSceneSetup(std::string_view name, LoadingSceneSetup step) {
+    Setups().Add(name, std::move(step));
+}
 
-void ClearLoadingSceneSetups() { Setups().Clear(); }
+void ClearLoadingSceneSetups() {
+    Setups().Clear();
+}
 
 }  // namespace dalvony

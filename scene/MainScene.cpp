@@ -5,11 +5,11 @@
 #include "scene/AssetFiles.h"
 #include "scene/SceneReferences.h"
 #include "scene/SetupSteps.h"
+#include "scene/build/BuildHelpers.h"
 #include "scene/build/ReferenceBuilder.h"
 #include "scene/build/TemplateBuilder.h"
 #include "scene/build/UiBuilder.h"
 #include "scene/build/WorldBuilders.h"
-#include "scene/build/BuildHelpers.h"
 #include "scene/models/FarmModels.h"
 
 namespace dalvony {
@@ -33,7 +33,8 @@ std::optional<MainSceneAssets> LoadMainSceneAssets() {
 
 void BuildMainScene(engine::Scene& scene, engine::Resources& resources, const MainSceneAssets& assets) {
     RegisterFarmModels(resources);
-    build::BuildContext context{scene, resources, assets.farm, build::LookAlong(assets.farm.camera.ViewDirection())};
+    build::BuildContext context{scene, resources, assets.farm,
+                                build::LookAlong(assets.farm.camera.ViewDirection())};
     build::RegisterTemplates(context);
     build::BuildCamera(context);
     build::BuildSounds(context);
@@ -54,10 +55,16 @@ bool BuildMainSceneFromAssets(engine::Scene& scene, engine::Resources& resources
     return true;
 }
 
-void AddMainSceneSetup(MainSceneSetup step) { Setups().Add("", std::move(step)); }
+void AddMainSceneSetup(MainSceneSetup step) {
+    Setups().Add("", std::move(step));
+}
 
-void AddMainSceneSetup(std::string_view name, MainSceneSetup step) { Setups().Add(name, std::move(step)); }
+void AddMainSceneSetup(std::string_view name, MainSceneSetup step) {
+    Setups().Add(name, std::move(step));
+}
 
-void ClearMainSceneSetups() { Setups().Clear(); }
+void ClearMainSceneSetups() {
+    Setups().Clear();
+}
 
 }  // namespace dalvony

@@ -23,7 +23,8 @@ Vec3 NodeAt(const Nodes& nodes, const std::string& name, std::string_view where)
     return it->second;
 }
 
-BezierPath ReadLeg(const Json& j, const Nodes& nodes, const Curves& curves, float maxLength, std::string_view where) {
+BezierPath ReadLeg(const Json& j, const Nodes& nodes, const Curves& curves, float maxLength,
+                   std::string_view where) {
     if (!j.is_array() || j.size() < 2) FailAsset(where, "expected at least two road nodes");
     BezierPath leg;
     for (std::size_t i = 1; i < j.size(); ++i) {
@@ -57,7 +58,7 @@ BezierPath ReadFlightPath(const Json& j, std::string_view where) {
 }  // namespace
 
 PathLayout ParsePathLayout(const Json& document) {
-    const float maxLength = ReadFloat(Member(document, "maxSegmentLength", ""), "maxSegmentLength");
+    const float maxLength = ReadAt(document, "maxSegmentLength", "", ReadFloat);
     if (maxLength <= 0) FailAsset("maxSegmentLength", "expected a positive length");
 
     Nodes nodes;

@@ -21,7 +21,7 @@ struct BezierSegment {
 using BezierPath = std::vector<BezierSegment>;
 
 struct RouteLayout {
-    std::string field;             // the path root's name, as the fleet names it
+    std::string field;               // the path root's name, as the fleet names it
     std::array<BezierPath, 3> legs;  // to the loading point, to the destination, away
 };
 

@@ -39,9 +39,11 @@ constexpr SceneReference kReferences[] = {
     {"milkingRoot", "Farm/Stations/Milking/Building/Parts", K::Station, "OnClickMilking"},
     {"meatFactoryRoot", "Farm/Stations/MeatFactory/Building/Parts", K::Station, "OnClickMeatFactory"},
     {"milkPackagingRoot", "Farm/Stations/MilkPackaging/Building/Parts", K::Station, "OnClickMilkPackaging"},
-    {"leatherFactoryRoot", "Farm/Stations/LeatherFactory/Building/Parts", K::Station, "OnClickLeatherFactory"},
+    {"leatherFactoryRoot", "Farm/Stations/LeatherFactory/Building/Parts", K::Station,
+     "OnClickLeatherFactory"},
     {"cheeseFactoryRoot", "Farm/Stations/CheeseFactory/Building/Parts", K::Station, "OnClickCheeseFactory"},
-    {"milkShakeFactoryRoot", "Farm/Stations/MilkShakeFactory/Building/Parts", K::Station, "OnClickMilkShakefactory"},
+    {"milkShakeFactoryRoot", "Farm/Stations/MilkShakeFactory/Building/Parts", K::Station,
+     "OnClickMilkShakefactory"},
     {"iceCreamFactoryRoot", "Farm/Stations/IceCreamFactory/Building/Parts", K::Station},
     {"chocolateFactoryRoot", "Farm/Stations/ChocolateFactory/Building/Parts", K::Station},
     {"superMarketBuilding", "Farm/Stations/SuperMarket/Building", K::Building},
@@ -93,11 +95,15 @@ constexpr SceneReference kReferences[] = {
     {"feedingProgressBar", "Farm/Stations/Feeding/ProgressBar/FillBg/FillImage", K::ProgressBar},
     {"meatFactoryProgressBar", "Farm/Stations/MeatFactory/ProgressBar/FillBg/FillImage", K::ProgressBar},
     {"milkPackagingProgressBar", "Farm/Stations/MilkPackaging/ProgressBar/FillBg/FillImage", K::ProgressBar},
-    {"leatherFactoryProgressBar", "Farm/Stations/LeatherFactory/ProgressBar/FillBg/FillImage", K::ProgressBar},
+    {"leatherFactoryProgressBar", "Farm/Stations/LeatherFactory/ProgressBar/FillBg/FillImage",
+     K::ProgressBar},
     {"cheeseFactoryProgressBar", "Farm/Stations/CheeseFactory/ProgressBar/FillBg/FillImage", K::ProgressBar},
-    {"milkShakeFactoryProgressBar", "Farm/Stations/MilkShakeFactory/ProgressBar/FillBg/FillImage", K::ProgressBar},
-    {"iceCreamFactoryProgressBar", "Farm/Stations/IceCreamFactory/ProgressBar/FillBg/FillImage", K::ProgressBar},
-    {"chocolateFactoryProgressBar", "Farm/Stations/ChocolateFactory/ProgressBar/FillBg/FillImage", K::ProgressBar},
+    {"milkShakeFactoryProgressBar", "Farm/Stations/MilkShakeFactory/ProgressBar/FillBg/FillImage",
+     K::ProgressBar},
+    {"iceCreamFactoryProgressBar", "Farm/Stations/IceCreamFactory/ProgressBar/FillBg/FillImage",
+     K::ProgressBar},
+    {"chocolateFactoryProgressBar", "Farm/Stations/ChocolateFactory/ProgressBar/FillBg/FillImage",
+     K::ProgressBar},
 
     // Where the cows go: the target point sets of the farm controller.
     {"cowInstantiatingPoint", "Farm/Points/cowInstantiatingPoint", K::PointSet},
@@ -145,7 +151,8 @@ constexpr SceneReference kReferences[] = {
     // The milk container, the office's milk tank and its bar.
     {"milkContainer", "Farm/Stations/MilkContainer/Tank", K::Tank, "MilkContainer"},
     {"milkBody", "Farm/Stations/MilkContainer/Tank/MilkBody", K::Made},
-    {"milkContainerUpgradeSign", "Farm/Stations/MilkContainer/UpgradeSign", K::TapTarget, "OnClickMilkContainer"},
+    {"milkContainerUpgradeSign", "Farm/Stations/MilkContainer/UpgradeSign", K::TapTarget,
+     "OnClickMilkContainer"},
     {"supplyMilkTank", "Farm/Stations/Office/SupplyTank", K::Tank},
     {"milk", "Farm/Stations/Office/SupplyTank/MilkBody", K::Made},
     {"officeFillImage", "Farm/Stations/Office/Bar/FillBg/FillImage", K::FillBar},
@@ -195,24 +202,35 @@ constexpr SceneReference kReferences[] = {
     {"endPoint__ToBringSkinInQueue", "Farm/WorkerPoints/endPoint__ToBringSkinInQueue", K::Point},
     {"startPoint_ToBringMilkBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringMilkBoxInQueue", K::Point},
     {"endPoint__ToBringMilkBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringMilkBoxInQueue", K::Point},
-    {"startPoint_ToBringLeatherBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringLeatherBoxInQueue", K::Point},
+    {"startPoint_ToBringLeatherBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringLeatherBoxInQueue",
+     K::Point},
     {"endPoint__ToBringLeatherBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringLeatherBoxInQueue", K::Point},
     {"startPoint_ToBringCheeseBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringCheeseBoxInQueue", K::Point},
     {"endPoint__ToBringCheeseBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringCheeseBoxInQueue", K::Point},
-    {"startPoint_ToBringIceCreamBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringIceCreamBoxInQueue", K::Point},
-    {"endPoint__ToBringIceCreamBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringIceCreamBoxInQueue", K::Point},
-    {"startPoint_ToBringMilkShakeBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringMilkShakeBoxInQueue", K::Point},
-    {"endPoint__ToBringMilkShakeBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringMilkShakeBoxInQueue", K::Point},
-    {"startPoint_ToBringChocolateBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringChocolateBoxInQueue", K::Point},
-    {"endPoint__ToBringChocolateBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringChocolateBoxInQueue", K::Point},
+    {"startPoint_ToBringIceCreamBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringIceCreamBoxInQueue",
+     K::Point},
+    {"endPoint__ToBringIceCreamBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringIceCreamBoxInQueue",
+     K::Point},
+    {"startPoint_ToBringMilkShakeBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringMilkShakeBoxInQueue",
+     K::Point},
+    {"endPoint__ToBringMilkShakeBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringMilkShakeBoxInQueue",
+     K::Point},
+    {"startPoint_ToBringChocolateBoxInQueue", "Farm/WorkerPoints/startPoint_ToBringChocolateBoxInQueue",
+     K::Point},
+    {"endPoint__ToBringChocolateBoxInQueue", "Farm/WorkerPoints/endPoint__ToBringChocolateBoxInQueue",
+     K::Point},
     {"startPoint_ToBringMeatInTruck", "Farm/WorkerPoints/startPoint_ToBringMeatInTruck", K::Point},
     {"startPoint_ToBringSkinInTruck", "Farm/WorkerPoints/startPoint_ToBringSkinInTruck", K::Point},
     {"startPoint_ToBringMilkBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringMilkBoxInTruck", K::Point},
-    {"startPoint_ToBringLeatherBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringLeatherBoxInTruck", K::Point},
+    {"startPoint_ToBringLeatherBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringLeatherBoxInTruck",
+     K::Point},
     {"startPoint_ToBringCheeseBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringCheeseBoxInTruck", K::Point},
-    {"startPoint_ToBringIceCreamBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringIceCreamBoxInTruck", K::Point},
-    {"startPoint_ToBringMilkShakeBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringMilkShakeBoxInTruck", K::Point},
-    {"startPoint_ToBringChocolateBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringChocolateBoxInTruck", K::Point},
+    {"startPoint_ToBringIceCreamBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringIceCreamBoxInTruck",
+     K::Point},
+    {"startPoint_ToBringMilkShakeBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringMilkShakeBoxInTruck",
+     K::Point},
+    {"startPoint_ToBringChocolateBoxInTruck", "Farm/WorkerPoints/startPoint_ToBringChocolateBoxInTruck",
+     K::Point},
 
     // Supply trucks: start, stop and end of each drive; the grass hand's errand.
     {"milkTruckPoints", "Farm/Points/milkTruckPoints", K::PointSet},
@@ -249,25 +267,52 @@ constexpr SceneReference kReferences[] = {
 
 constexpr std::string_view kTemplates[] = {
     // Farm flow.
-    "CowCharacter", "ProductItem", "Milker", "EntryEarning", "dustParticle", "KindergartenChild", "SchoolChild",
+    "CowCharacter",
+    "ProductItem",
+    "Milker",
+    "EntryEarning",
+    "dustParticle",
+    "KindergartenChild",
+    "SchoolChild",
     // Route trucks.
-    "milkPackagingImportTruckPre", "CheesefactoryImportTruckPre", "IceCreamImportTruckPre", "milkShakeImportTruckPre",
-    "ChocolateImportTruckPre", "LeatherTruckPre", "meatExportTruckPre", "milkBoxExportTruckPre",
-    "cheeseBoxExportTruckPre", "iceCreamBoxExportTruckPre", "milkShakeExportTruckPre", "chocolateExportTruckPre",
+    "milkPackagingImportTruckPre",
+    "CheesefactoryImportTruckPre",
+    "IceCreamImportTruckPre",
+    "milkShakeImportTruckPre",
+    "ChocolateImportTruckPre",
+    "LeatherTruckPre",
+    "meatExportTruckPre",
+    "milkBoxExportTruckPre",
+    "cheeseBoxExportTruckPre",
+    "iceCreamBoxExportTruckPre",
+    "milkShakeExportTruckPre",
+    "chocolateExportTruckPre",
     // Workers.
-    "worker_ForMeatAtMeatFactory", "worker_ForSkinAtMeatFactory", "worker_ForMilkPackaging",
-    "worker_ForLeatherFactory", "worker_ForCheeseFactory", "worker_ForMilkShakeFactory",
+    "worker_ForMeatAtMeatFactory",
+    "worker_ForSkinAtMeatFactory",
+    "worker_ForMilkPackaging",
+    "worker_ForLeatherFactory",
+    "worker_ForCheeseFactory",
+    "worker_ForMilkShakeFactory",
     // Supply trucks and their hand.
-    "milkTruckPre", "grassTruckPre", "cowBoyPre",
+    "milkTruckPre",
+    "grassTruckPre",
+    "cowBoyPre",
     // Flying bonus buttons.
-    "moneyButtonPre", "dimondButtonPre", "timeTravelButtonPre",
+    "moneyButtonPre",
+    "dimondButtonPre",
+    "timeTravelButtonPre",
 };
 
 }  // namespace
 
-std::span<const SceneReference> MainSceneReferences() { return kReferences; }
+std::span<const SceneReference> MainSceneReferences() {
+    return kReferences;
+}
 
-std::span<const std::string_view> MainSceneTemplates() { return kTemplates; }
+std::span<const std::string_view> MainSceneTemplates() {
+    return kTemplates;
+}
 
 const SceneReference* FindReferenceEntry(std::string_view field) {
     auto it = std::find_if(std::begin(kReferences), std::end(kReferences),
@@ -282,7 +327,9 @@ engine::GameObject* FindReference(const engine::Scene& scene, std::string_view f
         return nullptr;
     }
     engine::GameObject* object = scene.Find(entry->path);
-    if (!object) engine::Log::Error("scene reference \"" + std::string(field) + "\" missing at " + std::string(entry->path));
+    if (!object)
+        engine::Log::Error("scene reference \"" + std::string(field) + "\" missing at " +
+                           std::string(entry->path));
     return object;
 }
 

@@ -16,16 +16,16 @@ class Scene;
 namespace dalvony {
 
 enum class RefKind {
-    Made,         // made by another entry or by the HUD builder; listed so that it can be found
-    Group,        // an empty parent (characters, trucks, workers, queue items)
-    Point,        // one point
-    PointSet,     // a parent whose children are the points, in order
-    Station,      // the station's level parts (children, in level order); its parent is the building
-    Building,     // a building without level parts
-    Lock,         // the padlock; its cost label is "Canvas/CostBg/CostText" with the background "Canvas/CostBg"
-    Manager,      // a manager figure with the animator parameters "DoIdle" and "DoWhistle"
-    PopUp,        // a tap-me marker; the feeding wait area's has a child "Hand"
-    Label,        // a world text; the entry is the text object, its parent the canvas
+    Made,      // made by another entry or by the HUD builder; listed so that it can be found
+    Group,     // an empty parent (characters, trucks, workers, queue items)
+    Point,     // one point
+    PointSet,  // a parent whose children are the points, in order
+    Station,   // the station's level parts (children, in level order); its parent is the building
+    Building,  // a building without level parts
+    Lock,      // the padlock; its cost label is "Canvas/CostBg/CostText" with the background "Canvas/CostBg"
+    Manager,   // a manager figure with the animator parameters "DoIdle" and "DoWhistle"
+    PopUp,     // a tap-me marker; the feeding wait area's has a child "Hand"
+    Label,     // a world text; the entry is the text object, its parent the canvas
     ProgressBar,  // the fill image; its parent "FillBg" is the bar, with the timer label "FillBg/TimerText"
     HintText,     // a world canvas next to a station with its text in the child "Text"
     HintPointer,  // a hand pointing at a lock

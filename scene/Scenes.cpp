@@ -9,9 +9,8 @@ namespace dalvony {
 
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kLoadingScene, [](engine::Scene& scene) { BuildLoadingSceneFromAssets(scene); });
-    engine.RegisterScene(kMainScene, [&engine](engine::Scene& scene) {
-        BuildMainSceneFromAssets(scene, engine.Resources());
-    });
+    engine.RegisterScene(
+        kMainScene, [&engine](engine::Scene& scene) { BuildMainSceneFromAssets(scene, engine.Resources()); });
 }
 
 }  // namespace dalvony

@@ -6,8 +6,9 @@ namespace dalvony {
 
 namespace {
 
-constexpr std::string_view kAlignments[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                            "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr std::string_view kAlignments[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                            "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                            "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 engine::Vec2 ReadVec2Or(const Json& j, std::string_view key, engine::Vec2 fallback, std::string_view where) {
     return HasMember(j, key) ? ReadVec2(j.at(std::string(key)), Child(where, key)) : fallback;

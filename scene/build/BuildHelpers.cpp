@@ -40,15 +40,16 @@ GameObject& AddModel(GameObject& parent, std::string name, std::string_view mode
     return object;
 }
 
-engine::BoxCollider& AddModelCollider(GameObject& object, const engine::Resources& resources, std::string_view model,
-                                      float scale) {
+engine::BoxCollider& AddModelCollider(GameObject& object, const engine::Resources& resources,
+                                      std::string_view model, float scale) {
     const engine::Mesh* mesh = resources.FindModel(model);
     const Vec3 min = mesh ? mesh->boundsMin : Vec3{-0.5f, 0, -0.5f};
     const Vec3 max = mesh ? mesh->boundsMax : Vec3{0.5f, 1, 0.5f};
     return object.AddComponent<engine::BoxCollider>((max - min) * scale, (max + min) * 0.5f * scale);
 }
 
-GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size, engine::Quat facing) {
+GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size,
+                           engine::Quat facing) {
     GameObject& object = parent.CreateChild(std::move(name));
     object.SetLayer(engine::kUILayer);
     object.transform().SetLocalPosition(localPosition);
@@ -100,6 +101,8 @@ GameObject& AddFillBar(GameObject& canvas, Vec2 size, engine::Color back, engine
     return image;
 }
 
-engine::Quat LookAlong(Vec3 direction) { return engine::Quat::LookRotation(engine::Normalized(direction)); }
+engine::Quat LookAlong(Vec3 direction) {
+    return engine::Quat::LookRotation(engine::Normalized(direction));
+}
 
 }  // namespace dalvony::build

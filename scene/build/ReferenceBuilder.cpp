@@ -25,8 +25,12 @@ namespace pal = palette;
 constexpr int kBoxesPerStack = 10;
 constexpr int kBoxesPerRow = 5;
 
-std::string ParentPath(std::string_view path) { return std::string(path.substr(0, path.rfind('/'))); }
-std::string LeafName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string ParentPath(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/')));
+}
+std::string LeafName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 void Place(GameObject& object, const ObjectLayout& layout) {
     object.transform().SetPosition(layout.position);
@@ -76,8 +80,8 @@ void BuildStation(BuildContext& c, const SceneReference& r, const ObjectLayout& 
     AddModelCollider(main, c.resources, l.model);
     for (int i = 1; i < l.parts; ++i) {
         const std::string& model = l.partKit[std::size_t(i - 1) % l.partKit.size()];
-        GameObject& part = AddModel(parts, "Part_" + std::to_string(i), model, l.partSlots[std::size_t(i - 1)],
-                                    float((i * 90) % 360), l.partScale);
+        GameObject& part = AddModel(parts, "Part_" + std::to_string(i), model,
+                                    l.partSlots[std::size_t(i - 1)], float((i * 90) % 360), l.partScale);
         if (l.tint) part.GetComponent<engine::MeshRenderer>()->tint = *l.tint;
         // A station starts at level 0: the later parts arrive with its levels.
         part.SetActive(false);
@@ -159,7 +163,8 @@ void BuildBoxStack(BuildContext& c, const SceneReference& r, const ObjectLayout&
     }
     // The whole queue area answers a tap, boxes or not.
     const Vec3 margin{1.2f, 0, 1.2f};
-    stack.AddComponent<engine::BoxCollider>(max - min + margin + Vec3{0, 1.5f, 0}, (max + min) * 0.5f + Vec3{0, 0.75f, 0});
+    stack.AddComponent<engine::BoxCollider>(max - min + margin + Vec3{0, 1.5f, 0},
+                                            (max + min) * 0.5f + Vec3{0, 0.75f, 0});
     Tappable(stack, r.tag);
 }
 
@@ -222,14 +227,14 @@ void BuildReference(BuildContext& c, const SceneReference& r) {
         case RefKind::PopUp:
             return BuildPopUp(c, r, l);
         case RefKind::Label:
-            WorldText(c, EnsurePath(c.scene, ParentPath(ParentPath(r.path))), LeafName(ParentPath(r.path)), l.position,
-                      LeafName(r.path), "0/0", 56, pal::kWhite, {260, 70});
+            WorldText(c, EnsurePath(c.scene, ParentPath(ParentPath(r.path))), LeafName(ParentPath(r.path)),
+                      l.position, LeafName(r.path), "0/0", 56, pal::kWhite, {260, 70});
             return;
         case RefKind::ProgressBar:
             return BuildProgressBar(c, r, l);
         case RefKind::HintText: {
-            GameObject& text = WorldText(c, EnsurePath(c.scene, ParentPath(r.path)), LeafName(r.path), l.position,
-                                         "Text", l.text, 48, pal::kYellow, {560, 120});
+            GameObject& text = WorldText(c, EnsurePath(c.scene, ParentPath(r.path)), LeafName(r.path),
+                                         l.position, "Text", l.text, 48, pal::kYellow, {560, 120});
             text.Parent()->SetActive(false);
             return;
         }

@@ -28,7 +28,9 @@ constexpr const char* kCowStates[] = {"BabyCrawlingAnim", "WalkAndEat", "WalkAnd
                                       "Idle_1",           "Idle_2",     "Idle_3",       "Idle_4"};
 constexpr const char* kHandStates[] = {"CowBoy_Walk", "CowBoy_Walk With Hay", "Cow Boy Hay Pickup"};
 
-std::unique_ptr<GameObject> Root(std::string name) { return std::make_unique<GameObject>(std::move(name)); }
+std::unique_ptr<GameObject> Root(std::string name) {
+    return std::make_unique<GameObject>(std::move(name));
+}
 
 GameObject& Register(BuildContext& c, std::unique_ptr<GameObject> root) {
     std::string name = root->Name();
@@ -56,10 +58,10 @@ void AddAgent(GameObject& object, float speed, float radius) {
 }
 
 void CowModels(BuildContext& c) {
-    const std::string models[] = {CowModelName(kLowPolyModelSet, "Calf"), CowModelName(kLowPolyModelSet, "Cow"),
-                                  CowModelName(kLowPolyModelSet, "Calf_Brown"),
-                                  CowModelName(kLowPolyModelSet, "Cow_Brown"), CowModelName(kDetailedModelSet, "Calf"),
-                                  CowModelName(kDetailedModelSet, "Cow")};
+    const std::string models[] = {
+        CowModelName(kLowPolyModelSet, "Calf"),       CowModelName(kLowPolyModelSet, "Cow"),
+        CowModelName(kLowPolyModelSet, "Calf_Brown"), CowModelName(kLowPolyModelSet, "Cow_Brown"),
+        CowModelName(kDetailedModelSet, "Calf"),      CowModelName(kDetailedModelSet, "Cow")};
     for (const std::string& model : models) {
         auto root = Root(model);
         root->AddComponent<engine::MeshRenderer>(model);
@@ -127,8 +129,9 @@ GameObject& AddHandFigure(GameObject& root, std::string_view model) {
 }
 
 void Workers(BuildContext& c) {
-    const char* names[] = {"worker_ForMeatAtMeatFactory", "worker_ForSkinAtMeatFactory", "worker_ForMilkPackaging",
-                           "worker_ForLeatherFactory",    "worker_ForCheeseFactory",     "worker_ForMilkShakeFactory"};
+    const char* names[] = {"worker_ForMeatAtMeatFactory", "worker_ForSkinAtMeatFactory",
+                           "worker_ForMilkPackaging",     "worker_ForLeatherFactory",
+                           "worker_ForCheeseFactory",     "worker_ForMilkShakeFactory"};
     for (const char* name : names) {
         auto worker = Root(name);
         AddHandFigure(*worker, "Worker");
@@ -152,13 +155,18 @@ void AddWheels(GameObject& body) {
 }
 
 void RouteTrucks(BuildContext& c) {
-    const std::pair<const char*, const char*> trucks[] = {
-        {"milkPackagingImportTruckPre", "Truck_MilkTanker"}, {"CheesefactoryImportTruckPre", "Truck_MilkTanker"},
-        {"IceCreamImportTruckPre", "Truck_MilkTanker"},      {"milkShakeImportTruckPre", "Truck_MilkTanker"},
-        {"ChocolateImportTruckPre", "Truck_MilkTanker"},     {"LeatherTruckPre", "Truck_Skins"},
-        {"meatExportTruckPre", "Truck_Box_Meat"},            {"milkBoxExportTruckPre", "Truck_Box_Milk"},
-        {"cheeseBoxExportTruckPre", "Truck_Box_Cheese"},     {"iceCreamBoxExportTruckPre", "Truck_Box_IceCream"},
-        {"milkShakeExportTruckPre", "Truck_Box_MilkShake"},  {"chocolateExportTruckPre", "Truck_Box_Chocolate"}};
+    const std::pair<const char*, const char*> trucks[] = {{"milkPackagingImportTruckPre", "Truck_MilkTanker"},
+                                                          {"CheesefactoryImportTruckPre", "Truck_MilkTanker"},
+                                                          {"IceCreamImportTruckPre", "Truck_MilkTanker"},
+                                                          {"milkShakeImportTruckPre", "Truck_MilkTanker"},
+                                                          {"ChocolateImportTruckPre", "Truck_MilkTanker"},
+                                                          {"LeatherTruckPre", "Truck_Skins"},
+                                                          {"meatExportTruckPre", "Truck_Box_Meat"},
+                                                          {"milkBoxExportTruckPre", "Truck_Box_Milk"},
+                                                          {"cheeseBoxExportTruckPre", "Truck_Box_Cheese"},
+                                                          {"iceCreamBoxExportTruckPre", "Truck_Box_IceCream"},
+                                                          {"milkShakeExportTruckPre", "Truck_Box_MilkShake"},
+                                                          {"chocolateExportTruckPre", "Truck_Box_Chocolate"}};
     for (const auto& [name, model] : trucks) {
         auto truck = Root(name);
         // Triggers on the children report to the truck's own components.
@@ -167,11 +175,13 @@ void RouteTrucks(BuildContext& c) {
         AddWheels(body);
         GameObject& canvas = AddWorldCanvas(body, "Canvas", {0, 4.2f, 0}, {220, 40}, c.facing);
         AddFillBar(canvas, {220, 36}, pal::kCharcoal, pal::kLeafLight);
-        const std::pair<const char*, float> ends[] = {{"truckFrontCollider", 2.3f}, {"truckBackCollider", -2.3f}};
+        const std::pair<const char*, float> ends[] = {{"truckFrontCollider", 2.3f},
+                                                      {"truckBackCollider", -2.3f}};
         for (const auto& [tag, z] : ends) {
             GameObject& end = truck->CreateChild(z > 0 ? "FrontTrigger" : "BackTrigger");
             end.SetTag(tag);
-            end.AddComponent<engine::BoxCollider>(Vec3{1.6f, 1.5f, 0.5f}, Vec3{0, 0.9f, z}, /*isTrigger=*/true);
+            end.AddComponent<engine::BoxCollider>(Vec3{1.6f, 1.5f, 0.5f}, Vec3{0, 0.9f, z},
+                                                  /*isTrigger=*/true);
         }
         Register(c, std::move(truck));
     }
@@ -191,8 +201,9 @@ void SupplyTrucks(BuildContext& c) {
 }
 
 void FlyingButtons(BuildContext& c) {
-    const std::pair<const char*, const char*> buttons[] = {
-        {"moneyButtonPre", "FlyingMoney"}, {"dimondButtonPre", "FlyingGem"}, {"timeTravelButtonPre", "FlyingClock"}};
+    const std::pair<const char*, const char*> buttons[] = {{"moneyButtonPre", "FlyingMoney"},
+                                                           {"dimondButtonPre", "FlyingGem"},
+                                                           {"timeTravelButtonPre", "FlyingClock"}};
     for (const auto& [name, model] : buttons) {
         auto button = Root(name);
         button->AddComponent<engine::MeshRenderer>(model);

@@ -18,8 +18,9 @@ namespace {
 
 using engine::GameObject;
 
-constexpr std::string_view kAlignments[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                            "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr std::string_view kAlignments[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                            "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                            "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 engine::TextAnchor Alignment(std::string_view name) {
     const auto it = std::find(std::begin(kAlignments), std::end(kAlignments), name);

@@ -19,7 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr const char* kSounds[] = {"bgMusic", "TapSound", "cow0", "cow1", "cow2", "cow3", "cow4", "levelUp", "confettie"};
+constexpr const char* kSounds[] = {"bgMusic", "TapSound", "cow0",    "cow1",     "cow2",
+                                   "cow3",    "cow4",     "levelUp", "confettie"};
 
 void AddSegments(GameObject& parent, const BezierPath& path) {
     for (std::size_t s = 0; s < path.size(); ++s) {
@@ -106,7 +107,8 @@ void BuildGround(BuildContext& c) {
     }
     for (std::size_t i = 0; i < c.farm.obstacles.size(); ++i) {
         const BoxArea& area = c.farm.obstacles[i];
-        GameObject& shape = EnsurePath(c.scene, "Farm/Navigation/Obstacles").CreateChild("Extra_" + std::to_string(i));
+        GameObject& shape =
+            EnsurePath(c.scene, "Farm/Navigation/Obstacles").CreateChild("Extra_" + std::to_string(i));
         shape.transform().SetPosition(area.center);
         shape.transform().SetLocalEulerAngles({0, area.yaw, 0});
         shape.AddComponent<engine::NavMeshObstacle>().size = area.size;

@@ -21,7 +21,7 @@ struct Coat {
 };
 
 struct Proportions {
-    Vec3 body;      // size of the barrel
+    Vec3 body;  // size of the barrel
     float legHeight;
     float legWidth;
     float headSize;
@@ -37,7 +37,8 @@ void AddBodyAndLegs(MeshBuilder& b, const Proportions& p, const Coat& coat) {
     const float legZ = p.body.z * 0.5f - p.legWidth * 0.7f;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            b.Box({sx * legX, p.legHeight * 0.5f, sz * legZ}, {p.legWidth, p.legHeight, p.legWidth}, coat.base);
+            b.Box({sx * legX, p.legHeight * 0.5f, sz * legZ}, {p.legWidth, p.legHeight, p.legWidth},
+                  coat.base);
 }
 
 Vec3 HeadCenter(const Proportions& p) {
@@ -85,15 +86,20 @@ engine::Mesh Detailed(const Proportions& p, const Coat& coat, bool adult) {
     const float legZ = p.body.z * 0.5f - p.legWidth * 0.7f;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            b.Box({sx * legX, p.legWidth * 0.4f, sz * legZ}, {p.legWidth * 1.08f, p.legWidth * 0.8f, p.legWidth * 1.08f},
-                  pal::kHoof);
+            b.Box({sx * legX, p.legWidth * 0.4f, sz * legZ},
+                  {p.legWidth * 1.08f, p.legWidth * 0.8f, p.legWidth * 1.08f}, pal::kHoof);
     // Ears and horns.
     for (float sx : {-1.0f, 1.0f}) {
-        b.Box(head + Vec3{sx * s * 0.66f, s * 0.22f, -s * 0.05f}, {s * 0.36f, s * 0.14f, s * 0.24f}, coat.base);
-        if (adult) b.Box(head + Vec3{sx * s * 0.3f, s * 0.62f, -s * 0.1f}, {s * 0.12f, s * 0.3f, s * 0.12f}, pal::kHorn);
+        b.Box(head + Vec3{sx * s * 0.66f, s * 0.22f, -s * 0.05f}, {s * 0.36f, s * 0.14f, s * 0.24f},
+              coat.base);
+        if (adult)
+            b.Box(head + Vec3{sx * s * 0.3f, s * 0.62f, -s * 0.1f}, {s * 0.12f, s * 0.3f, s * 0.12f},
+                  pal::kHorn);
     }
     // Udder for the cow, and a tail with its dark tuft.
-    if (adult) b.Box({0, p.legHeight - 0.02f, -p.body.z * 0.18f}, {p.body.x * 0.42f, 0.16f, p.body.z * 0.2f}, pal::kMuzzle);
+    if (adult)
+        b.Box({0, p.legHeight - 0.02f, -p.body.z * 0.18f}, {p.body.x * 0.42f, 0.16f, p.body.z * 0.2f},
+              pal::kMuzzle);
     const Vec3 tail{0, bodyY, -p.body.z * 0.5f - 0.04f};
     b.Box(tail + Vec3{0, -p.body.y * 0.3f, 0}, {0.07f, p.body.y * 0.6f, 0.07f}, coat.base);
     b.Box(tail + Vec3{0, -p.body.y * 0.66f, 0}, {0.13f, 0.16f, 0.13f}, coat.patch);

@@ -63,7 +63,9 @@ engine::Mesh Building(const BuildingStyle& s) {
     return mesh;
 }
 
-void Plinth(MeshBuilder& b, Vec3 base) { b.Box(base + Vec3{0, 0.25f, 0}, {2.6f, 0.5f, 2.6f}, pal::kWhite); }
+void Plinth(MeshBuilder& b, Vec3 base) {
+    b.Box(base + Vec3{0, 0.25f, 0}, {2.6f, 0.5f, 2.6f}, pal::kWhite);
+}
 
 void Cross(MeshBuilder& b, Vec3 base) {
     Plinth(b, base);
@@ -130,7 +132,8 @@ void ChocolateBar(MeshBuilder& b, Vec3 base) {
     Plinth(b, base);
     b.Box(base + Vec3{0, 1.7f, 0}, {2.2f, 2.4f, 0.45f}, pal::kChocolate);
     for (float x : {-0.55f, 0.55f})
-        for (float y : {-0.8f, 0.0f, 0.8f}) b.Box(base + Vec3{x, 1.7f + y, 0.2f}, {0.9f, 0.6f, 0.15f}, pal::kWoodDark);
+        for (float y : {-0.8f, 0.0f, 0.8f})
+            b.Box(base + Vec3{x, 1.7f + y, 0.2f}, {0.9f, 0.6f, 0.15f}, pal::kWoodDark);
 }
 
 void Cart(MeshBuilder& b, Vec3 base) {
@@ -156,16 +159,28 @@ engine::Mesh Office() {
 }  // namespace
 
 void RegisterBuildingModels(engine::Resources& resources) {
-    resources.RegisterModel("Building_Breeding", Building({{12, 5, 9}, pal::kWhite, pal::kSky, pal::kSky, false, Cross}));
-    resources.RegisterModel("Building_Feeding", Building({{12, 5, 10}, pal::kRed, pal::kCream, pal::kWhite, false, Hay}));
-    resources.RegisterModel("Building_Milking", Building({{12, 5, 10}, pal::kSky, pal::kNavy, pal::kWhite, false, MilkDrop}));
-    resources.RegisterModel("Building_MeatFactory", Building({{12, 6, 11}, pal::kOrange, pal::kCharcoal, pal::kCream, false, Steak}));
-    resources.RegisterModel("Building_MilkPackaging", Building({{12, 6, 11}, pal::kWhite, pal::kBlue, pal::kBlue, false, Carton}));
-    resources.RegisterModel("Building_LeatherFactory", Building({{12, 6, 11}, pal::kDirt, pal::kWoodDark, pal::kWood, false, Hide}));
-    resources.RegisterModel("Building_CheeseFactory", Building({{12, 6, 11}, pal::kYellow, pal::kOrange, pal::kWhite, false, CheeseWedge}));
-    resources.RegisterModel("Building_MilkShakeFactory", Building({{12, 6, 11}, pal::kPink, pal::kPurple, pal::kWhite, false, Shake}));
-    resources.RegisterModel("Building_IceCreamFactory", Building({{12, 6, 11}, pal::kMint, pal::kPink, pal::kWhite, false, IceCream}));
-    resources.RegisterModel("Building_ChocolateFactory", Building({{12, 6, 11}, pal::kChocolate, pal::kOrange, pal::kCream, false, ChocolateBar}));
+    resources.RegisterModel("Building_Breeding",
+                            Building({{12, 5, 9}, pal::kWhite, pal::kSky, pal::kSky, false, Cross}));
+    resources.RegisterModel("Building_Feeding",
+                            Building({{12, 5, 10}, pal::kRed, pal::kCream, pal::kWhite, false, Hay}));
+    resources.RegisterModel("Building_Milking",
+                            Building({{12, 5, 10}, pal::kSky, pal::kNavy, pal::kWhite, false, MilkDrop}));
+    resources.RegisterModel("Building_MeatFactory",
+                            Building({{12, 6, 11}, pal::kOrange, pal::kCharcoal, pal::kCream, false, Steak}));
+    resources.RegisterModel("Building_MilkPackaging",
+                            Building({{12, 6, 11}, pal::kWhite, pal::kBlue, pal::kBlue, false, Carton}));
+    resources.RegisterModel("Building_LeatherFactory",
+                            Building({{12, 6, 11}, pal::kDirt, pal::kWoodDark, pal::kWood, false, Hide}));
+    resources.RegisterModel(
+        "Building_CheeseFactory",
+        Building({{12, 6, 11}, pal::kYellow, pal::kOrange, pal::kWhite, false, CheeseWedge}));
+    resources.RegisterModel("Building_MilkShakeFactory",
+                            Building({{12, 6, 11}, pal::kPink, pal::kPurple, pal::kWhite, false, Shake}));
+    resources.RegisterModel("Building_IceCreamFactory",
+                            Building({{12, 6, 11}, pal::kMint, pal::kPink, pal::kWhite, false, IceCream}));
+    resources.RegisterModel(
+        "Building_ChocolateFactory",
+        Building({{12, 6, 11}, pal::kChocolate, pal::kOrange, pal::kCream, false, ChocolateBar}));
     resources.RegisterModel("Building_SuperMarket", SuperMarket());
     resources.RegisterModel("Building_Office", Office());
 }

@@ -11,7 +11,9 @@ using engine::Vec3;
 
 namespace {
 
-Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) { return engine::Normalized(engine::Cross(b - a, c - a)); }
+Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) {
+    return engine::Normalized(engine::Cross(b - a, c - a));
+}
 
 // Polygons of a convex solid, wound so that their normals face away from the solid's inside.
 struct OutwardFaces {
@@ -66,7 +68,9 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
     mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void MeshBuilder::Box(Vec3 center, Vec3 size, Color color) { Box(center, size, 0.0f, color); }
+void MeshBuilder::Box(Vec3 center, Vec3 size, Color color) {
+    Box(center, size, 0.0f, color);
+}
 
 void MeshBuilder::Box(Vec3 center, Vec3 size, float yawDegrees, Color color) {
     const Quat turn = Quat::AngleAxis(yawDegrees, Vec3::Up());

@@ -45,7 +45,7 @@ engine::Mesh Figure(const Outfit& o) {
 engine::Mesh Manager() {
     engine::Mesh mesh = Figure({pal::kNavy, pal::kCharcoal, pal::kCharcoal, false});
     MeshBuilder b(mesh);
-    b.Box({0, 1.2f, 0.175f}, {0.08f, 0.4f, 0.02f}, pal::kRed);  // tie
+    b.Box({0, 1.2f, 0.175f}, {0.08f, 0.4f, 0.02f}, pal::kRed);     // tie
     b.Box({0.4f, 1.0f, 0.18f}, {0.3f, 0.38f, 0.04f}, pal::kWood);  // clipboard
     return mesh;
 }

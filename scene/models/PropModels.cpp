@@ -26,21 +26,27 @@ Mesh Make(F&& build) {
 }
 
 // Unit-sized pieces, stretched by their objects' scale.
-Mesh Ground() { return Make([](MeshBuilder& b) { b.Box({0, -0.05f, 0}, {1, 0.1f, 1}, pal::kGrass); }); }
+Mesh Ground() {
+    return Make([](MeshBuilder& b) { b.Box({0, -0.05f, 0}, {1, 0.1f, 1}, pal::kGrass); });
+}
 Mesh Road() {
     return Make([](MeshBuilder& b) {
         b.Box({0, 0.01f, 0}, {1, 0.02f, 1}, pal::kRoad);
         b.Box({0, 0.025f, 0}, {1, 0.01f, 0.06f}, pal::kRoadLine);
     });
 }
-Mesh Path() { return Make([](MeshBuilder& b) { b.Box({0, 0.01f, 0}, {1, 0.02f, 1}, pal::kDirt); }); }
+Mesh Path() {
+    return Make([](MeshBuilder& b) { b.Box({0, 0.01f, 0}, {1, 0.02f, 1}, pal::kDirt); });
+}
 Mesh FenceRail() {
     return Make([](MeshBuilder& b) {
         b.Box({0, 0.45f, 0}, {1, 0.1f, 0.08f}, pal::kWhite);
         b.Box({0, 0.85f, 0}, {1, 0.1f, 0.08f}, pal::kWhite);
     });
 }
-Mesh FencePost() { return Make([](MeshBuilder& b) { b.Box({0, 0.55f, 0}, {0.18f, 1.1f, 0.18f}, pal::kWhite); }); }
+Mesh FencePost() {
+    return Make([](MeshBuilder& b) { b.Box({0, 0.55f, 0}, {0.18f, 1.1f, 0.18f}, pal::kWhite); });
+}
 
 Mesh Tree(Color leaves) {
     return Make([&](MeshBuilder& b) {
@@ -49,7 +55,9 @@ Mesh Tree(Color leaves) {
         b.Cone({0, 2.4f, 0}, 1.2f, 1.8f, 7, leaves);
     });
 }
-Mesh Bush() { return Make([](MeshBuilder& b) { b.Sphere({0, 0.5f, 0}, 0.8f, 3, 6, pal::kLeafLight); }); }
+Mesh Bush() {
+    return Make([](MeshBuilder& b) { b.Sphere({0, 0.5f, 0}, 0.8f, 3, 6, pal::kLeafLight); });
+}
 
 Mesh MilkStand() {
     return Make([](MeshBuilder& b) {
@@ -160,13 +168,15 @@ Mesh Flowers() {
     return Make([](MeshBuilder& b) {
         b.Box({0, 0.2f, 0}, {2.0f, 0.4f, 0.8f}, pal::kWood);
         for (int i = 0; i < 4; ++i)
-            b.Box({-0.75f + float(i) * 0.5f, 0.55f, 0}, {0.3f, 0.3f, 0.3f}, i % 2 ? pal::kPink : pal::kYellow);
+            b.Box({-0.75f + float(i) * 0.5f, 0.55f, 0}, {0.3f, 0.3f, 0.3f},
+                  i % 2 ? pal::kPink : pal::kYellow);
     });
 }
 Mesh WaterTower() {
     return Make([](MeshBuilder& b) {
         for (float sx : {-1.0f, 1.0f})
-            for (float sz : {-1.0f, 1.0f}) b.Box({sx * 0.7f, 1.5f, sz * 0.7f}, {0.18f, 3.0f, 0.18f}, pal::kWoodDark);
+            for (float sz : {-1.0f, 1.0f})
+                b.Box({sx * 0.7f, 1.5f, sz * 0.7f}, {0.18f, 3.0f, 0.18f}, pal::kWoodDark);
         b.Cylinder({0, 3.0f, 0}, 1.2f, 1.6f, 8, pal::kWood);
         b.Cone({0, 4.6f, 0}, 1.35f, 0.8f, 8, pal::kRed);
     });
@@ -185,8 +195,12 @@ Mesh Trough() {
     });
 }
 
-Mesh DustPuff() { return Make([](MeshBuilder& b) { b.Sphere({0, 0, 0}, 0.5f, 3, 6, pal::kCream); }); }
-Mesh ConfettiPiece() { return Make([](MeshBuilder& b) { b.Box({0, 0, 0}, {0.3f, 0.04f, 0.18f}, pal::kPink); }); }
+Mesh DustPuff() {
+    return Make([](MeshBuilder& b) { b.Sphere({0, 0, 0}, 0.5f, 3, 6, pal::kCream); });
+}
+Mesh ConfettiPiece() {
+    return Make([](MeshBuilder& b) { b.Box({0, 0, 0}, {0.3f, 0.04f, 0.18f}, pal::kPink); });
+}
 
 Mesh FlyingGem() {
     return Make([](MeshBuilder& b) {

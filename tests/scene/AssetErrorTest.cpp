@@ -64,21 +64,24 @@ const Damage kDamages[] = {
     {"empty point set", kFarmAsset, [](Json& j) { j["objects"]["milkingPoints"]["points"] = Json::array(); },
      "objects.milkingPoints: a point set needs at least one point"},
     {"point of two coordinates", kFarmAsset,
-     [](Json& j) { j["objects"]["cowBoyOfficePoint"]["position"] = Json::array({1, 2}); },
+     [](Json& j) {
+         j["objects"]["cowBoyOfficePoint"]["position"] = Json::array({1, 2});
+     },
      "objects.cowBoyOfficePoint.position: expected [x, y, z]"},
     {"missing reference entry", kFarmAsset, [](Json& j) { j["objects"].erase("feedingRoot"); },
      "objects.feedingRoot: missing"},
     {"fewer part slots than parts", kFarmAsset, [](Json& j) { j["objects"]["milkingRoot"]["parts"] = 99; },
      "objects.milkingRoot.partSlots"},
-    {"bad colour", kFarmAsset, [](Json& j) { j["settings"]["enableColor"] = "#12345"; }, "settings.enableColor"},
+    {"bad colour", kFarmAsset, [](Json& j) { j["settings"]["enableColor"] = "#12345"; },
+     "settings.enableColor"},
     {"route with two legs", kPathsAsset, [](Json& j) { j["routes"]["MeatExportPath"].erase(2); },
      "routes.MeatExportPath: a route has three legs"},
     {"unknown road node", kPathsAsset, [](Json& j) { j["routes"]["LeatherImportPath"][1][1] = "Nowhere"; },
      "unknown road node \"Nowhere\""},
     {"flight segment of three points", kPathsAsset, [](Json& j) { j["flightPaths"][0][0].erase(3); },
      "a segment has four control points"},
-    {"hud text without its text", kHudAsset, [](Json& j) { j["children"][0]["children"][2]["text"].erase("text"); },
-     "text.text: missing"},
+    {"hud text without its text", kHudAsset,
+     [](Json& j) { j["children"][0]["children"][2]["text"].erase("text"); }, "text.text: missing"},
 };
 
 TEST_F(DamagedAssetsTest, EachDamageFailsTheBuildWithItsPlace) {
@@ -109,7 +112,8 @@ TEST_F(DamagedAssetsTest, TextThatIsNotJsonIsRefused) {
     for (std::string_view asset : {kFarmAsset, kLoadingAsset}) {
         Write(asset, "{\"settings\": [1, 2,");
         engine::Log::StartCapture();
-        const bool loaded = asset == kFarmAsset ? LoadMainSceneAssets().has_value() : LoadLoadingSceneAssets().has_value();
+        const bool loaded =
+            asset == kFarmAsset ? LoadMainSceneAssets().has_value() : LoadLoadingSceneAssets().has_value();
         EXPECT_FALSE(loaded) << asset;
         EXPECT_TRUE(engine::Log::Captured("not valid JSON")) << asset;
         engine::Log::StopCapture();

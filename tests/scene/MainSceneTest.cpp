@@ -132,7 +132,8 @@ TEST_F(MainSceneTest, EachMilkStandHasItsMilkerPointBesideIt) {
     const GameObject& milkers = Ref("milkmenPoints");
     ASSERT_EQ(stands.ChildCount(), milkers.ChildCount());
     for (int i = 0; i < stands.ChildCount(); ++i) {
-        const float gap = engine::Distance(stands.Child(i).transform().Position(), milkers.Child(i).transform().Position());
+        const float gap =
+            engine::Distance(stands.Child(i).transform().Position(), milkers.Child(i).transform().Position());
         EXPECT_GT(gap, 0.5f) << "stand " << i;
         EXPECT_LT(gap, 2.5f) << "stand " << i;
     }
@@ -161,7 +162,8 @@ TEST_F(MainSceneTest, EveryRouteHasThreeLegsOfJoinedFourPointSegments) {
             }
             if (previousLeg) {
                 const GameObject& last = previousLeg->Child(previousLeg->ChildCount() - 1);
-                ExpectJoined(last.Child(3).transform().Position(), segments.Child(0).Child(0).transform().Position(),
+                ExpectJoined(last.Child(3).transform().Position(),
+                             segments.Child(0).Child(0).transform().Position(),
                              std::string(r.field) + " between legs");
             }
             previousLeg = &segments;
@@ -178,7 +180,8 @@ TEST_F(MainSceneTest, RouteSegmentsAreNoLongerThanTheRoadsAllow) {
     for (const RouteLayout& route : assets->paths.routes)
         for (const BezierPath& leg : route.legs)
             for (const BezierSegment& segment : leg)
-                EXPECT_LE(engine::Distance(segment.points[0], segment.points[3]), maxLength + 1e-3f) << route.field;
+                EXPECT_LE(engine::Distance(segment.points[0], segment.points[3]), maxLength + 1e-3f)
+                    << route.field;
 }
 
 TEST_F(MainSceneTest, RoutesOnTheSameRoadShareItsSegments) {
@@ -187,8 +190,8 @@ TEST_F(MainSceneTest, RoutesOnTheSameRoadShareItsSegments) {
     // Both come in on the farm road and turn onto the factory road: all but the last approach agree.
     for (int s = 0; s + 1 < meat.ChildCount(); ++s)
         for (int p = 0; p < 4; ++p)
-            ExpectJoined(meat.Child(s).Child(p).transform().Position(), leather.Child(s).Child(p).transform().Position(),
-                         "segment " + std::to_string(s));
+            ExpectJoined(meat.Child(s).Child(p).transform().Position(),
+                         leather.Child(s).Child(p).transform().Position(), "segment " + std::to_string(s));
 }
 
 TEST_F(MainSceneTest, FlightPathsAreFourPointSegments) {
@@ -196,7 +199,8 @@ TEST_F(MainSceneTest, FlightPathsAreFourPointSegments) {
     ASSERT_GE(paths.ChildCount(), 3) << "one path per kind of flying button at least";
     for (int i = 0; i < paths.ChildCount(); ++i) {
         ASSERT_GT(paths.Child(i).ChildCount(), 0);
-        for (int s = 0; s < paths.Child(i).ChildCount(); ++s) EXPECT_EQ(paths.Child(i).Child(s).ChildCount(), 4);
+        for (int s = 0; s < paths.Child(i).ChildCount(); ++s)
+            EXPECT_EQ(paths.Child(i).Child(s).ChildCount(), 4);
     }
 }
 
@@ -205,10 +209,18 @@ TEST_F(MainSceneTest, NavmeshReachesEveryTargetFromTheCalfSpawn) {
     ASSERT_NE(navigation, nullptr);
     ASSERT_TRUE(navigation->Mesh().IsBuilt());
     const Vec3 spawn = Ref("cowInstantiatingPoint").Child(0).transform().Position();
-    const char* targets[] = {"randomMidPoints",        "feeding_targetParent",     "feeding_Queue_targetParent",
-                             "milking_targetParent",   "milking_Queue_targetParent", "meatFactory_targetParent",
-                             "stage1_Local_targetParent", "stage2_Local_targetParent", "milkingPoints",
-                             "milkmenPoints",          "milkTruckPoints",          "grassTruckPoints"};
+    const char* targets[] = {"randomMidPoints",
+                             "feeding_targetParent",
+                             "feeding_Queue_targetParent",
+                             "milking_targetParent",
+                             "milking_Queue_targetParent",
+                             "meatFactory_targetParent",
+                             "stage1_Local_targetParent",
+                             "stage2_Local_targetParent",
+                             "milkingPoints",
+                             "milkmenPoints",
+                             "milkTruckPoints",
+                             "grassTruckPoints"};
     std::vector<Vec3> corners(engine::NavMesh::kMaxCorners);
     auto expectReachable = [&](Vec3 target, const std::string& where) {
         const auto result = navigation->Mesh().FindPath(spawn, target, corners);
@@ -219,7 +231,8 @@ TEST_F(MainSceneTest, NavmeshReachesEveryTargetFromTheCalfSpawn) {
     for (const char* field : targets) {
         const GameObject& set = Ref(field);
         for (int i = 0; i < set.ChildCount(); ++i)
-            expectReachable(set.Child(i).transform().Position(), std::string(field) + " point " + std::to_string(i));
+            expectReachable(set.Child(i).transform().Position(),
+                            std::string(field) + " point " + std::to_string(i));
     }
     for (const char* field : {"cowBoyOfficePoint", "grassStartPoint", "grassTargetPoint"})
         expectReachable(Ref(field).transform().Position(), field);

@@ -37,7 +37,8 @@ TEST_F(SetupStepsTest, MainSceneStepsRunInOrderOnTheFinishedScene) {
     std::vector<std::string> ran;
     auto step = [&](std::string name) {
         return [&ran, name](engine::Scene& scene, const MainSceneAssets&) {
-            ran.push_back(name + (FindReference(scene, "feedingRoot") && scene.Find("Canvas") ? "" : " early"));
+            ran.push_back(name +
+                          (FindReference(scene, "feedingRoot") && scene.Find("Canvas") ? "" : " early"));
         };
     };
     AddMainSceneSetup("farm", step("first"));
@@ -51,8 +52,10 @@ TEST_F(SetupStepsTest, MainSceneStepsRunInOrderOnTheFinishedScene) {
 
 TEST_F(SetupStepsTest, LoadingSceneStepsRunOnItsScreen) {
     int runs = 0;
-    AddLoadingSceneSetup("boot", [&](engine::Scene& scene) { runs += scene.Find("LoadingCanvas") ? 1 : 100; });
-    AddLoadingSceneSetup("boot", [&](engine::Scene& scene) { runs += scene.Find("LoadingCanvas") ? 1 : 100; });
+    AddLoadingSceneSetup("boot",
+                         [&](engine::Scene& scene) { runs += scene.Find("LoadingCanvas") ? 1 : 100; });
+    AddLoadingSceneSetup("boot",
+                         [&](engine::Scene& scene) { runs += scene.Find("LoadingCanvas") ? 1 : 100; });
     engine_.LoadScene(kLoadingScene);
     EXPECT_EQ(runs, 1);
 }

@@ -43,9 +43,9 @@ TEST_F(MainSceneTest, EveryTemplateIsRegistered) {
 
 TEST_F(MainSceneTest, CowModelsComeInBothSetsWithTheirStatesAndBar) {
     const std::vector<std::string> models = {
-        CowModelName(kLowPolyModelSet, "Calf"),      CowModelName(kLowPolyModelSet, "Cow"),
+        CowModelName(kLowPolyModelSet, "Calf"),       CowModelName(kLowPolyModelSet, "Cow"),
         CowModelName(kLowPolyModelSet, "Calf_Brown"), CowModelName(kLowPolyModelSet, "Cow_Brown"),
-        CowModelName(kDetailedModelSet, "Calf"),     CowModelName(kDetailedModelSet, "Cow")};
+        CowModelName(kDetailedModelSet, "Calf"),      CowModelName(kDetailedModelSet, "Cow")};
     for (const std::string& name : models) {
         ASSERT_NE(Engine().Resources().FindModel(name), nullptr) << name;
         const GameObject& model = Template(name);
@@ -69,8 +69,9 @@ TEST_F(MainSceneTest, TemplatesHaveWhatTheGameLooksFor) {
     ASSERT_GT(earning.ChildCount(), 0);
     EXPECT_NE(earning.Child(0).GetComponent<engine::Text>(), nullptr) << "its first child holds the text";
 
-    for (const char* name : {"worker_ForMeatAtMeatFactory", "worker_ForSkinAtMeatFactory", "worker_ForMilkPackaging",
-                             "worker_ForLeatherFactory", "worker_ForCheeseFactory", "worker_ForMilkShakeFactory"}) {
+    for (const char* name :
+         {"worker_ForMeatAtMeatFactory", "worker_ForSkinAtMeatFactory", "worker_ForMilkPackaging",
+          "worker_ForLeatherFactory", "worker_ForCheeseFactory", "worker_ForMilkShakeFactory"}) {
         const GameObject& worker = Template(name);
         EXPECT_NE(worker.Find("Cow Boy:Hips/Box"), nullptr) << name;
         EXPECT_TRUE(worker.GetComponent<engine::Animator>()->HasState("CowBoy_Walk With Hay")) << name;
@@ -102,7 +103,8 @@ TEST_F(MainSceneTest, RouteTrucksHaveTheirBarAndTaggedEnds) {
         if (!name.ends_with("TruckPre") || name == "milkTruckPre" || name == "grassTruckPre") continue;
         const GameObject& truck = Template(name);
         EXPECT_TRUE(HasFillBar(truck, "Truck/Canvas/FillBg/FillImage")) << name;
-        EXPECT_NE(truck.GetComponent<engine::Rigidbody>(), nullptr) << name << ": triggers report to the truck";
+        EXPECT_NE(truck.GetComponent<engine::Rigidbody>(), nullptr)
+            << name << ": triggers report to the truck";
         int front = 0, back = 0;
         for (int i = 0; i < truck.ChildCount(); ++i) {
             const GameObject& child = truck.Child(i);
@@ -117,10 +119,12 @@ TEST_F(MainSceneTest, RouteTrucksHaveTheirBarAndTaggedEnds) {
 }
 
 // Every renderer of the scene (shown or not) and of every template.
-std::vector<const engine::MeshRenderer*> AllRenderers(const engine::Scene& scene, const engine::Resources& resources) {
+std::vector<const engine::MeshRenderer*> AllRenderers(const engine::Scene& scene,
+                                                      const engine::Resources& resources) {
     std::vector<engine::MeshRenderer*> found;
     for (int i = 0; i < scene.RootCount(); ++i) scene.Root(i).GetComponentsInChildren(found, true);
-    for (std::string_view name : MainSceneTemplates()) resources.FindTemplate(name)->GetComponentsInChildren(found, true);
+    for (std::string_view name : MainSceneTemplates())
+        resources.FindTemplate(name)->GetComponentsInChildren(found, true);
     return {found.begin(), found.end()};
 }
 
@@ -128,7 +132,8 @@ TEST_F(MainSceneTest, EveryDrawnModelIsRegistered) {
     const auto renderers = AllRenderers(Scene(), Engine().Resources());
     EXPECT_GT(renderers.size(), 100u);
     for (const engine::MeshRenderer* r : renderers)
-        EXPECT_NE(Engine().Resources().FindModel(r->model), nullptr) << r->gameObject().Name() << ": " << r->model;
+        EXPECT_NE(Engine().Resources().FindModel(r->model), nullptr)
+            << r->gameObject().Name() << ": " << r->model;
 }
 
 TEST_F(MainSceneTest, ModelsAreWellFormedAndCheap) {
