@@ -1,8 +1,12 @@
 // The display form and every text of an amount: the short and long screen texts, the power-of-ten
 // form and the stored form of the preferences.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -80,7 +80,9 @@ struct MeatFactoryData : StationLevels<MeatFactoryData> {
 
 // ---- factories: packing capacity in goods, earning per product, seconds per product ----
 
-struct MilkPackagingFactoryData : StationLevels<MilkPackagingFactoryData> {
+// The saved fields every factory record has.
+template <class Record>
+struct FactoryRecord : StationLevels<Record> {
     int currentLevel = 0;
     IdleCurrency entryEarning;
     IdleCurrency packingCapacity;
@@ -88,46 +90,13 @@ struct MilkPackagingFactoryData : StationLevels<MilkPackagingFactoryData> {
     IdleCurrency currentLevelUpgradeCost;
 };
 
-struct LeatherFactoryData : StationLevels<LeatherFactoryData> {
-    int currentLevel = 0;
-    IdleCurrency entryEarning;
-    IdleCurrency packingCapacity;
-    int packingTime = 0;
-    IdleCurrency currentLevelUpgradeCost;
-};
-
-struct CheeseFactoryData : StationLevels<CheeseFactoryData> {
-    int currentLevel = 0;
-    IdleCurrency entryEarning;
-    IdleCurrency packingCapacity;
-    int packingTime = 0;
-    IdleCurrency currentLevelUpgradeCost;
-};
-
+struct MilkPackagingFactoryData : FactoryRecord<MilkPackagingFactoryData> {};
+struct LeatherFactoryData : FactoryRecord<LeatherFactoryData> {};
+struct CheeseFactoryData : FactoryRecord<CheeseFactoryData> {};
 // No screen offers the ice cream and chocolate level-ups: in play they stay at level 0.
-struct IceCreamFactoryData : StationLevels<IceCreamFactoryData> {
-    int currentLevel = 0;
-    IdleCurrency entryEarning;
-    IdleCurrency packingCapacity;
-    int packingTime = 0;
-    IdleCurrency currentLevelUpgradeCost;
-};
-
-struct MilkShakeFactoryData : StationLevels<MilkShakeFactoryData> {
-    int currentLevel = 0;
-    IdleCurrency entryEarning;
-    IdleCurrency packingCapacity;
-    int packingTime = 0;
-    IdleCurrency currentLevelUpgradeCost;
-};
-
-struct ChocolateFactoryData : StationLevels<ChocolateFactoryData> {
-    int currentLevel = 0;
-    IdleCurrency entryEarning;
-    IdleCurrency packingCapacity;
-    int packingTime = 0;
-    IdleCurrency currentLevelUpgradeCost;
-};
+struct IceCreamFactoryData : FactoryRecord<IceCreamFactoryData> {};
+struct MilkShakeFactoryData : FactoryRecord<MilkShakeFactoryData> {};
+struct ChocolateFactoryData : FactoryRecord<ChocolateFactoryData> {};
 
 DALVONY_RECORD(FeedingData, currentLevel, entryEarning, cowCapacity, timeTostay, currentLevelUpgradeCost)
 DALVONY_RECORD(MilkingData, currentLevel, entryEarning, cowCapacity, timeToGivingMilk,
