@@ -258,7 +258,7 @@ constexpr SceneReference kReferences[] = {
     {"upgradeButton", "Canvas/BottomHUD/UpgradeButton", K::Made},
     {"settingButton", "Canvas/TopHUD/SecondaryButtons/SettingButton", K::Made},
     {"managerRequireButton", "Canvas/BottomHUD/ManagerButton", K::Made},
-    {"requireManagerToClick", "Canvas/BottomHUD/ManagerButton/Count", K::Made},
+    {"requireManagerToClick", "Canvas/BottomHUD/ManagerButton/Count/Text", K::Made},
     {"topHUDSecondaryButtons", "Canvas/TopHUD/SecondaryButtons", K::Made},
     {"bottomHudSecButttons", "Canvas/BottomHUD/SecondaryButtons", K::Made},
     {"_scrollBar", "Canvas/CameraScrollBar", K::Made},

@@ -241,7 +241,7 @@ void BuildReference(BuildContext& c, const SceneReference& r) {
         case RefKind::HintPointer: {
             GameObject& pointer = EnsurePath(c.scene, r.path);
             pointer.transform().SetPosition(l.position);
-            AddModel(pointer, "Hand", "Hand", {}, 0, 1.5f).transform().SetLocalEulerAngles({0, 90, 180});
+            AddModel(pointer, "Hand", "Hand", {}, 0, 2.5f).transform().SetLocalEulerAngles({0, 90, 180});
             pointer.SetActive(false);
             return;
         }

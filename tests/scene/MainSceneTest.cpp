@@ -101,6 +101,7 @@ TEST_F(MainSceneTest, ReferencesHaveTheChildrenTheGameUses) {
         }
     }
     EXPECT_NE(Ref("popUp_ForFeedingWaitArea_Anim").Find("Hand"), nullptr);
+    EXPECT_NE(Ref("requireManagerToClick").GetComponent<engine::Text>(), nullptr);
     EXPECT_TRUE(Ref("_3dcamera").GetComponent<engine::Camera>()->orthographic);
 }
 
