@@ -20,6 +20,9 @@ constexpr float kShadowStrength = 0.45f;
 constexpr float kShadowLift = 0.02f;   // above the surface it lies on, against z-fighting
 constexpr float kShadowSpread = 1.5f;  // the soft edge reaches out beyond the footprint
 constexpr float kFlatRatio = 0.12f;    // a ground tile or a road casts no blob
+// Blobs ground figures, vehicles and props; a building stands on its own walls (and its blob, mostly
+// hidden under it, would cost more fill than all the farm's figures together).
+constexpr float kMaxBlobRadius = 3.5f;
 
 void SetVec3(GLint location, Vec3 v) {
     glUniform3f(location, v.x, v.y, v.z);
@@ -117,7 +120,8 @@ void SceneRenderer::AddShadow(const GpuMesh& mesh, const Matrix4& model) {
                   std::abs(model.At(row, 2)) * half.z;
         (row == 0 ? extent.x : row == 1 ? extent.y : extent.z) = e;
     }
-    if (extent.y < kFlatRatio * std::max(extent.x, extent.z)) return;
+    float footprint = std::max(extent.x, extent.z);
+    if (extent.y < kFlatRatio * footprint || footprint > kMaxBlobRadius) return;
     shadows_.push_back({{centre.x, centre.y - extent.y + kShadowLift, centre.z, kShadowStrength},
                         {extent.x * kShadowSpread, extent.z * kShadowSpread}});
 }
