@@ -1,0 +1,364 @@
+// Buying the stations with money, one after another in their chain; building parts that drop into place
+// for every level bought, or appear at once at start-up; the camera pans to the stations' managers.
+
+#include <array>
+#include <string_view>
+
+#include "economy/DataStructure.h"
+#include "farm/CharacterHandler.h"
+#include "farm/Shown.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/particles/ParticleSystem.h"
+#include "presentation/DragCamera2D.h"
+#include "presentation/UIHandler.h"
+#include "presentation/UpgradeType.h"
+
+namespace dalvony {
+namespace {
+
+constexpr float kConfettiTime = 6;
+// Building parts fall from this far above their place.
+constexpr float kPartDropHeight = 25;
+constexpr float kPartCameraMove = 0.5f;
+constexpr float kPartZoomSize = 25;
+constexpr float kManagerPan = 0.5f;
+
+}  // namespace
+
+// One lockable station as its unlock sees it.
+struct CharacterHandler::StationUnlock {
+    IdleCurrency UpgradableItem::*price;
+    StoredInt CharacterHandler::*flag;
+    StoredInt CharacterHandler::*prerequisite = nullptr;  // null: the first station of the chain
+    // Milk packaging names its missing prerequisite before it looks at the money.
+    bool prerequisiteFirst = false;
+    void (CharacterHandler::*missingPrerequisiteHint)() = nullptr;
+    std::string_view factoryName;
+    engine::GameObject* CharacterHandler::*confetti;
+    engine::GameObject* CharacterHandler::*lock;
+    engine::GameObject* CharacterHandler::*root;
+    void (CharacterHandler::*dropPart)(int);
+    UpgradeType topButton;
+    std::array<engine::Animator * CharacterHandler::*, 2> managers{};  // shown once bought
+    void (CharacterHandler::*bought)() = nullptr;                      // the station's own extra steps
+
+    // The chain, in buying order.
+    static const StationUnlock kMilking, kMeatFactory, kMilkPackaging, kLeatherFactory, kCheeseFactory,
+        kMilkShakeFactory;
+};
+
+using H = CharacterHandler;
+
+const H::StationUnlock H::StationUnlock::kMilking{
+    .price = &UpgradableItem::unlock_Cost_milking,
+    .flag = &H::IsMilkingUnlock,
+    .factoryName = "milking",
+    .confetti = &H::schoolConfettie,
+    .lock = &H::milkingLock,
+    .root = &H::milkingRoot,
+    .dropPart = &H::UpgradeMilking,
+    .topButton = UpgradeType::Milking,
+    .managers = {&H::manager_ForMilkContainer_Anim},
+    .bought = &H::MilkingBought,
+};
+const H::StationUnlock H::StationUnlock::kMeatFactory{
+    .price = &UpgradableItem::unlock_Cost_meatFactory,
+    .flag = &H::IsMeatFactoryUnlock,
+    .prerequisite = &H::IsMilkingUnlock,
+    .missingPrerequisiteHint = &H::PlayMeatFactoryUnlockTutorial,
+    .factoryName = "meatfactory",
+    .confetti = &H::meatFactoryConfettie,
+    .lock = &H::meatFactoryLock,
+    .root = &H::meatFactoryRoot,
+    .dropPart = &H::UpgradeMeatFactory,
+    .topButton = UpgradeType::MeatFactory,
+    .managers = {&H::manager_ForMeatTruck_Anim, &H::manager_ForSkinAtMeatFactory_Anim},
+};
+const H::StationUnlock H::StationUnlock::kMilkPackaging{
+    .price = &UpgradableItem::unlock_Cost_milkPackaging,
+    .flag = &H::IsMilkPackagingUnlock,
+    .prerequisite = &H::IsMeatFactoryUnlock,
+    .prerequisiteFirst = true,
+    .missingPrerequisiteHint = &H::PlayMeatFactoryUnlockTutorial,
+    .factoryName = "milkpackaging",
+    .confetti = &H::milkPackagingConfettie,
+    .lock = &H::milkPackagingLock,
+    .root = &H::milkPackagingRoot,
+    .dropPart = &H::UpgradeMilkPackaging,
+    .topButton = UpgradeType::MilkPackaging,
+    .managers = {&H::manager_ForMilkPackaging_Anim, &H::manager_ForMilkContainer_Anim},
+    .bought = &H::MilkPackagingBought,
+};
+const H::StationUnlock H::StationUnlock::kLeatherFactory{
+    .price = &UpgradableItem::unlock_Cost_leatherFactory,
+    .flag = &H::IsLeatherFactoryUnlock,
+    .prerequisite = &H::IsMilkPackagingUnlock,
+    .missingPrerequisiteHint = &H::PlayMilkPackagingUnlockTutorial,
+    .factoryName = "leatherfactory",
+    .confetti = &H::leatherFactoryConfettie,
+    .lock = &H::leatherFactoryLock,
+    .root = &H::leatherFactoryRoot,
+    .dropPart = &H::UpgradeLeatherFactory,
+    .topButton = UpgradeType::LeatherFactory,
+    .managers = {&H::manager_ForLeatherFactory_Anim},
+};
+const H::StationUnlock H::StationUnlock::kCheeseFactory{
+    .price = &UpgradableItem::unlock_Cost_cheeseFactory,
+    .flag = &H::IsCheeseFactoryUnlock,
+    .prerequisite = &H::IsLeatherFactoryUnlock,
+    .missingPrerequisiteHint = &H::PlayLeatherFactoryUnlockTutorial,
+    .factoryName = "cheesefactory",
+    .confetti = &H::cheeseFactoryConfettie,
+    .lock = &H::cheeseFactoryLock,
+    .root = &H::cheeseFactoryRoot,
+    .dropPart = &H::UpgradeCheeseFactory,
+    .topButton = UpgradeType::CheeseFactory,
+    .managers = {&H::manager_ForCheeseFactory_Anim},
+};
+const H::StationUnlock H::StationUnlock::kMilkShakeFactory{
+    .price = &UpgradableItem::unlock_Cost_milkShakeFactory,
+    .flag = &H::IsMilkShakeFactoryUnlock,
+    .prerequisite = &H::IsCheeseFactoryUnlock,
+    .missingPrerequisiteHint = &H::PlayLeatherFactoryUnlockTutorial,
+    .factoryName = "milkshakefactory",
+    .confetti = &H::milkShakeFactoryConfettie,
+    .lock = &H::milkShakeFactoryLock,
+    .root = &H::milkShakeFactoryRoot,
+    .dropPart = &H::UpgradeMilkShakeFactory,
+    .topButton = UpgradeType::MilkShakeFactory,
+    .managers = {&H::manager_ForMilkShakeFactory_Anim},
+};
+
+// ---- unlocks -------------------------------------------------------------------------------------
+
+void CharacterHandler::UnlockMilking() {
+    Unlock(StationUnlock::kMilking);
+}
+void CharacterHandler::UnlockMeatFactory() {
+    Unlock(StationUnlock::kMeatFactory);
+}
+void CharacterHandler::UnlockMilkPackaging() {
+    Unlock(StationUnlock::kMilkPackaging);
+}
+void CharacterHandler::UnlockLeatherFactory() {
+    Unlock(StationUnlock::kLeatherFactory);
+}
+void CharacterHandler::UnlockCheeseFactory() {
+    Unlock(StationUnlock::kCheeseFactory);
+}
+void CharacterHandler::UnlockMilkShakeFactory() {
+    Unlock(StationUnlock::kMilkShakeFactory);
+}
+
+void CharacterHandler::Unlock(const StationUnlock& station) {
+    DataStructure* store = DataStructure::Instance();
+    if (!store) {
+        engine::Log::Error("no data store: the station cannot be bought");
+        return;
+    }
+    const IdleCurrency price = store->baseValue.*station.price;
+    const bool affordable = store->gameCurrency.RealValue() > price.RealValue();
+    const bool prerequisiteMet = !station.prerequisite || Unlocked(this->*station.prerequisite);
+    auto refuseForMoney = [this] {
+        DisableAllTutorial(TutorialType::NotEnoughMoney);
+        SetShown(notEnoughMoneyTutorialText, true);
+    };
+    if (station.prerequisiteFirst && !prerequisiteMet) return (this->*station.missingPrerequisiteHint)();
+    if (!affordable) return refuseForMoney();
+    if (!prerequisiteMet) return (this->*station.missingPrerequisiteHint)();
+
+    if (store->hooks.LogEvent) store->hooks.LogEvent("factory_unlock", "factory_name", station.factoryName);
+    UIHandler* ui = UIHandler::Instance();
+    if (ui && ui->hooks.PlayConfettiSound) ui->hooks.PlayConfettiSound();
+    SetShown(this->*station.confetti, true);
+    store->UpdateGameCurrency(price, true);
+
+    engine::GameObject* root = this->*station.root;
+    if (root && root->ChildCount() > 0) SetShown(&root->Child(0), false);
+    if (root) SetShown(root->Parent(), true);
+    SetShown(this->*station.lock, false);
+    (this->*station.dropPart)(0);
+    (this->*station.flag).Set(1);
+    StartCoroutine(HideConfettiLater(station));
+    if (ui && ui->hooks.EnableDisableTopButton) ui->hooks.EnableDisableTopButton(station.topButton);
+
+    for (engine::Animator* CharacterHandler::*manager : station.managers)
+        if (manager && this->*manager) SetShown(&(this->*manager)->gameObject(), true);
+    if (station.bought) (this->*station.bought)();
+}
+
+void CharacterHandler::MilkingBought() {
+    StopSchoolUnlockTutorial();
+    SetMilkLevel();
+}
+
+void CharacterHandler::MilkPackagingBought() {
+    // A container already full stalls the farm from now on: it has somewhere to send its milk.
+    if (countData.milkQuantityAt_MilkContainer >= Capacity(FarmStation::MilkContainer))
+        ++managerRequirementCount;
+}
+
+engine::Routine CharacterHandler::HideConfettiLater(const StationUnlock& station) {
+    co_await engine::WaitForSeconds(kConfettiTime);
+    // Milking's timer takes the meat factory's confetti with its own.
+    if (&station == &StationUnlock::kMilking)
+        DisableSchoolConfettie();
+    else
+        SetShown(this->*station.confetti, false);
+}
+
+void CharacterHandler::DisableSchoolConfettie() {
+    SetShown(schoolConfettie, false);
+    SetShown(meatFactoryConfettie, false);
+}
+
+// ---- building parts ------------------------------------------------------------------------------
+
+void CharacterHandler::UpgradeFeeding(int ind) {
+    DropPart(feedingRoot, ind, true, false);
+}
+void CharacterHandler::UpgradeMilking(int ind) {
+    DropPart(milkingRoot, ind, true, false);
+}
+void CharacterHandler::UpgradeMeatFactory(int ind) {
+    DropPart(meatFactoryRoot, ind, false, false);
+}
+void CharacterHandler::UpgradeMilkPackaging(int ind) {
+    DropPart(milkPackagingRoot, ind, false, true);
+}
+void CharacterHandler::UpgradeLeatherFactory(int ind) {
+    DropPart(leatherFactoryRoot, ind, false, true);
+}
+void CharacterHandler::UpgradeCheeseFactory(int ind) {
+    DropPart(cheeseFactoryRoot, ind, false, true);
+}
+void CharacterHandler::UpgradeMilkShakeFactory(int ind) {
+    DropPart(milkShakeFactoryRoot, ind, false, true);
+}
+
+void CharacterHandler::DropPart(engine::GameObject* root, int ind, bool localFrame, bool zoomFirst) {
+    if (!root || ind < 0 || ind >= root->ChildCount()) {
+        engine::Log::Error("no building part " + std::to_string(ind) + " to drop");
+        return;
+    }
+    engine::GameObject& part = root->Child(ind);
+    const engine::Vec3 landing = localFrame ? part.transform().LocalPosition() : part.transform().Position();
+    StopFocusOnBabyComingFromHospital();
+    DragCamera2D* camera = CameraController();
+    const float zoomTime = zoomFirst ? kPartCameraMove : 1.0f;
+    if (camera && zoomFirst) dtween2 = camera->DoZoomIn(kPartZoomSize, zoomTime);
+    if (camera)
+        dtween = camera->MoveCameraForCenter(part.transform().Position(), {}, kPartCameraMove, false, true);
+    if (camera && !zoomFirst) dtween2 = camera->DoZoomIn(kPartZoomSize, zoomTime);
+    StartCoroutine(PartArrives(part.Id(), landing, localFrame, dtween));
+}
+
+engine::Routine CharacterHandler::PartArrives(engine::ObjectId id, engine::Vec3 landing, bool localFrame,
+                                              engine::TweenHandle cameraMove) {
+    // The part drops once the camera is there, also when something else stopped the camera on its way:
+    // a level bought always shows its part.
+    co_await engine::WaitUntil([cameraMove] { return !cameraMove.IsPlaying(); });
+    engine::GameObject* part = scene().Resolve(id);
+    if (!part) co_return;
+    const engine::Vec3 start = landing + engine::Vec3{0, kPartDropHeight, 0};
+    engine::TweenSystem& tweens = scene().Tweens();
+    if (localFrame)
+        part->transform().SetLocalPosition(start);
+    else
+        part->transform().SetPosition(start);
+    SetShown(part, true);
+    engine::TweenHandle drop = localFrame ? tweens.MoveLocal(*part, landing, partFallingTime)
+                                          : tweens.Move(*part, landing, partFallingTime);
+    drop.OnComplete([this, part] {
+        if (!dustParticle) return;
+        engine::GameObject& dust = scene().Instantiate(*dustParticle, part);
+        dust.transform().SetLocalPosition({});
+        if (auto* effect = dust.GetComponent<engine::ParticleSystem>()) effect->Play();
+    });
+}
+
+// ---- level reset at start-up ---------------------------------------------------------------------
+
+void CharacterHandler::ShowPartsUpTo(engine::GameObject* root, int ind) {
+    if (!root) return;
+    for (int i = 0; i < root->ChildCount(); ++i) SetShown(&root->Child(i), i <= ind);
+}
+
+void CharacterHandler::ShowStack(engine::GameObject* stack, int boxes) {
+    for (int i = 0; i < kQueueLimit; ++i) ShowBox(stack, i, i < boxes);
+}
+
+void CharacterHandler::ResetFeeding_UptoUpgrade(int ind) {
+    ShowPartsUpTo(feedingRoot, ind);
+}
+
+void CharacterHandler::ResetMilking_UptoUpgrade(int ind) {
+    ShowPartsUpTo(milkingRoot, ind);
+    SetMilkLevel();
+}
+
+void CharacterHandler::ResetMeatFactory_UptoUpgrade(int ind) {
+    ShowPartsUpTo(meatFactoryRoot, ind);
+    ShowStack(meatBoxParent, countData.meatBoxIn_MeatFactoryQueue);
+    ShowStack(skinParent, countData.skinIn_MeatFactoryQueue);
+}
+
+void CharacterHandler::ResetMilkPackaging_UptoUpgrade(int ind) {
+    ShowPartsUpTo(milkPackagingRoot, ind);
+    ShowStack(milkBoxParent, countData.milkBoxIn_PackagingQueue);
+}
+
+void CharacterHandler::ResetLeatherFactory_UptoUpgrade(int ind) {
+    ShowPartsUpTo(leatherFactoryRoot, ind);
+    ShowStack(leatherBoxParent, countData.leatherBoxIn_LeatherFactoryQueue);
+}
+
+void CharacterHandler::ResetCheeseFactory_UptoUpgrade(int ind) {
+    ShowPartsUpTo(cheeseFactoryRoot, ind);
+    ShowStack(cheeseBoxParent, countData.cheeseBoxIn_Queue);
+}
+
+void CharacterHandler::ResetMilkShakeFactory_UptoUpgrade(int ind) {
+    ShowPartsUpTo(milkShakeFactoryRoot, ind);
+    ShowStack(milkShakeBoxParent, countData.milkShakeBoxIn_Queue);
+}
+
+// ---- camera pans to the stations' managers -------------------------------------------------------
+
+DragCamera2D* CharacterHandler::CameraController() const {
+    return dragCamera2D ? dragCamera2D->GetComponent<DragCamera2D>() : nullptr;
+}
+
+void CharacterHandler::PanCameraOn(const engine::Animator* manager) {
+    StopFocusOnBabyComingFromHospital();
+    DragCamera2D* camera = CameraController();
+    if (!camera || !manager) return;
+    dtween = camera->MoveCameraForCenter(manager->gameObject().transform().Position(), {}, kManagerPan, true,
+                                         true);
+}
+
+void CharacterHandler::PanCameraOnMilkContainer() {
+    PanCameraOn(manager_ForMilkContainer_Anim);
+}
+void CharacterHandler::PanCameraOnMeatFactory() {
+    PanCameraOn(manager_ForMeatTruck_Anim);
+}
+void CharacterHandler::PanCameraOnSkin_MeatFactory() {
+    PanCameraOn(manager_ForSkinAtMeatFactory_Anim);
+}
+void CharacterHandler::PanCameraOnMilkPackaging() {
+    PanCameraOn(manager_ForMilkPackaging_Anim);
+}
+void CharacterHandler::PanCameraOnLeatherFactory() {
+    PanCameraOn(manager_ForLeatherFactory_Anim);
+}
+void CharacterHandler::PanCameraOnCheeseFactory() {
+    PanCameraOn(manager_ForCheeseFactory_Anim);
+}
+void CharacterHandler::PanCameraOnMilkShakeFactory() {
+    PanCameraOn(manager_ForMilkShakeFactory_Anim);
+}
+
+}  // namespace dalvony

@@ -1,0 +1,47 @@
+#include "presentation/PanZoom.h"
+
+#include <algorithm>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "presentation/OpeningPhase.h"
+
+namespace dalvony {
+
+engine::Camera* PanZoom::Camera() {
+    if (!gamePlayCamera) gamePlayCamera = engine::Camera::Main();
+    return gamePlayCamera;
+}
+
+bool PanZoom::CameraIsTweening(engine::Camera& camera) const {
+    // The camera's own size, or the rig above it that carries it.
+    for (const engine::GameObject* at = &camera.gameObject(); at; at = at->Parent())
+        if (scene().Tweens().IsTweening(*at)) return true;
+    return false;
+}
+
+void PanZoom::zoom(float increment) {
+    engine::Camera* camera = Camera();
+    if (!camera || CameraIsTweening(*camera)) return;
+    const float size = std::clamp(camera->orthographicSize - increment, std::min(zoomOutMin, zoomOutMax),
+                                  std::max(zoomOutMin, zoomOutMax));
+    scene().Tweens().Float(camera->gameObject(), &camera->orthographicSize, size, kZoomStepTime);
+}
+
+void PanZoom::Update() {
+    if (!OpeningPhaseOver()) return;
+    engine::Input& input = engine::Input::Get();
+    if (input.TouchCount() == 2) {
+        const engine::Touch first = input.GetTouch(0);
+        const engine::Touch second = input.GetTouch(1);
+        const float before =
+            ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
+        const float now = (first.position - second.position).Length();
+        zoom((now - before) * kPinchFactor);
+    }
+    // A wheel standing still asks for no zoom.
+    if (const float wheel = input.GetAxis(engine::Input::kScrollWheelAxis); wheel != 0) zoom(wheel);
+}
+
+}  // namespace dalvony

@@ -1,0 +1,45 @@
+#include "presentation/PopUp.h"
+
+#include "farm/Shown.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "presentation/PopupInfo.h"
+
+namespace dalvony {
+namespace {
+
+constexpr float kOpening = 0.3f;
+
+}  // namespace
+
+engine::GameObject* PopUp::Box() const {
+    return popUp ? scene().Resolve(popUp) : nullptr;
+}
+
+void PopUp::DisplayPopup(const std::string& title, const std::string& description, bool isOneButton) {
+    if (!_popUpPre || !_popUpParent) return;
+    SetShown(_popUpParent, true);
+    if (engine::GameObject* old = Box()) {
+        // Hidden at once: the destruction itself waits for the end of the frame.
+        old->SetActive(false);
+        scene().Destroy(*old);
+    }
+    engine::GameObject& box = scene().Instantiate(*_popUpPre, _popUpParent);
+    popUp = box.Id();
+    box.transform().SetLocalScale(engine::Vec3::Zero());
+    scene().Tweens().ScaleTo(box, engine::Vec3::One(), kOpening);
+    auto* info = box.GetComponent<PopupInfo>();
+    if (!info) return;
+    if (info->title) info->title->text = title;
+    if (info->description) info->description->text = description;
+    if (info->okButton) SetShown(&info->okButton->gameObject(), isOneButton);
+}
+
+void PopUp::Closed(engine::GameObject& box) {
+    if (box.Id() != popUp) return;
+    SetShown(_popUpParent, false);
+    popUp = 0;
+}
+
+}  // namespace dalvony

@@ -1,0 +1,61 @@
+#include "presentation/TopHUD.h"
+
+#include "economy/DataStructure.h"
+#include "platform/core/Engine.h"
+#include "platform/persistence/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "presentation/OpeningPhase.h"
+
+namespace dalvony {
+namespace {
+
+constexpr float kIncomePeriod = 1;
+
+}  // namespace
+
+void TopHUD::DeclareOperations(engine::OperationTable& ops) {
+    ops.Add<&TopHUD::UpdateScoreEverySec>("UpdateScoreEverySec");
+}
+
+void TopHUD::Start() {
+    InvokeRepeating("UpdateScoreEverySec", kIncomePeriod, kIncomePeriod);
+}
+
+void TopHUD::UpdateScoreEverySec() {
+    if (DataStructure* store = DataStructure::Instance())
+        store->UpdateGameCurrency(store->GetPerSecondEarning(), false);
+}
+
+void TopHUD::Update() {
+    DataStructure* store = DataStructure::Instance();
+    if (!store) return;
+    ShowAmount(gameCurrencyText, shown_.money, store->gameCurrency, "");
+    ShowAmount(dimondText, shown_.gems, store->gems, "");
+    ShowAmount(perSecondGameCurrencyText, shown_.perSecond, store->GetPerSecondEarning(), "/sec");
+    ShowCalves(CalvesBred(), LevelTarget());
+}
+
+void TopHUD::ShowAmount(engine::Text* label, IdleCurrency& shown, const IdleCurrency& amount,
+                        std::string_view suffix) {
+    if (!label || (shown.Value == amount.Value && shown.Exp == amount.Exp)) return;
+    shown = amount;
+    IdleCurrency text = amount;
+    label->text = text.ToShortString("#.##");
+    label->text += suffix;
+}
+
+void TopHUD::ShowCalves(int calves, int levelTarget) {
+    if (calves == shown_.calves && levelTarget == shown_.levelTarget) return;
+    shown_.calves = calves;
+    shown_.levelTarget = levelTarget;
+    const std::string count = std::to_string(calves);
+    if (fillText) fillText->text = count + "/" + std::to_string(levelTarget);
+    if (cowCountInBreedingUpgrade) cowCountInBreedingUpgrade->text = count;
+}
+
+int TopHUD::LevelTarget() const {
+    engine::PreferenceStore& prefs = engine::Engine::Current().Prefs();
+    return prefs.HasKey(kLevelKey) ? kCalvesPerLevel * prefs.GetInt(kLevelKey) : kCalvesPerLevel;
+}
+
+}  // namespace dalvony

@@ -1,0 +1,40 @@
+// The tutorial hands of the HUD: over the breeding buttons, over the upgrade button, and the pinch hint.
+
+#include "farm/CharacterHandler.h"
+#include "farm/Shown.h"
+#include "presentation/UIHandler.h"
+
+namespace dalvony {
+
+void UIHandler::EnableHandOnBaby() {
+    const bool upgradeHandShown = upgradeButtonTutoHand && upgradeButtonTutoHand->ActiveSelf();
+    if (isUpgradePanelOpen || upgradeHandShown) return;
+    // Other hints make way for the hand; a not-enough-money text stays.
+    if (CharacterHandler* farm = CharacterHandler::Instance())
+        farm->DisableAllTutorial(TutorialType::NotEnoughMoney);
+    SetShown(TapOnBothBabyButtonTutorial, true);
+}
+
+void UIHandler::DisableHandOnBaby() {
+    SetShown(TapOnBothBabyButtonTutorial, false);
+}
+
+void UIHandler::EnableZoomInZoomOutTutorial() {
+    if (CharacterHandler* farm = CharacterHandler::Instance())
+        farm->DisableAllTutorial(TutorialType::ZoomInZoomOut);
+    SetShown(zoomInZoomOutTutorial, true);
+}
+
+void UIHandler::EnableHandOnUpgradeButton(UpgradeType type) {
+    if (isUpgradePanelOpen) return;
+    DisableHandOnBaby();
+    // The next press of the upgrade button opens this station's page.
+    if (hooks.SetUpgradeToOpen) hooks.SetUpgradeToOpen(type);
+    SetShown(upgradeButtonTutoHand, true);
+}
+
+void UIHandler::DisableHandOnUpgradeButton() {
+    SetShown(upgradeButtonTutoHand, false);
+}
+
+}  // namespace dalvony

@@ -1,0 +1,185 @@
+// Taps on the farm: a tap is a press and release without any movement, away from the interface, after
+// the opening phase; it acts by the tapped object's tag.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/collision/Collider.h"
+#include "presentation/WorldTaps.h"
+#include "tests/hands/HandsGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace dalvony_test {
+namespace {
+
+class WorldTapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Booted());
+        game.SkipFirstRun();
+        game.EndOpeningPhase();
+    }
+    // Where the milking lock shows on screen, the camera centred on it.
+    engine::Vec2 MilkingLock() {
+        engine::GameObject& lock = game.Find("Farm/Stations/Milking/Lock");
+        const engine::Bounds b = lock.GetComponent<engine::BoxCollider>()->WorldBounds();
+        const engine::Vec3 centre = (b.min + b.max) * 0.5f;
+        game.CameraController().MoveCameraForCenter(centre, {}, 0.05f, false, false);
+        game.Step(10);
+        return game.ScreenPointOf(centre);
+    }
+    // A tagged box on the camera's ray through a screen point.
+    engine::GameObject& BoxBehind(engine::Vec2 screenPoint, std::string tag) {
+        const engine::Ray ray = game.Camera().ScreenPointToRay(screenPoint);
+        engine::GameObject& box = game.Scene().CreateObject("TestBox", nullptr);
+        box.transform().SetPosition(ray.GetPoint(20));
+        box.AddComponent<engine::BoxCollider>(engine::Vec3{2, 2, 2});
+        box.SetTag(std::move(tag));
+        return box;
+    }
+    bool MilkingBought() { return game.Farm().IsMilkingUnlock.Get() == 1; }
+
+    TempFolder folder;
+    HandsGame game{folder.Path()};
+};
+
+TEST_F(WorldTapTest, ATapOnALockBuysTheStation) {
+    game.Tap(MilkingLock());
+    EXPECT_TRUE(MilkingBought());
+    EXPECT_TRUE(game.Called("OnClickCloseUpgrade"));
+}
+
+TEST_F(WorldTapTest, AFingerThatMovesOnePixelIsADrag) {
+    game.Tap(MilkingLock(), {1, 0});
+    EXPECT_FALSE(MilkingBought());
+}
+
+TEST_F(WorldTapTest, NothingActsDuringTheOpeningPhase) {
+    const engine::Vec2 lock = MilkingLock();
+    game.Farm().IsFirstLaunch.Set(0);
+    const engine::Vec3 before = game.Find("OrtrhoCamera").transform().Position();
+    game.Tap(lock);
+    game.Tap(lock, {-200, 0});
+    EXPECT_FALSE(MilkingBought());
+    EXPECT_EQ(game.Find("OrtrhoCamera").transform().Position().x, before.x);
+}
+
+TEST_F(WorldTapTest, ATapOnAHudButtonNeverReachesTheFarmBehindIt) {
+    game.Farm().CowCreatedFromBreeding.Set(12);
+    const engine::Vec2 button = game.ScreenPointOfUi("Canvas/BottomHUD/BreedButtons/BlackCowButton");
+    BoxBehind(button, "SchoolLock");
+    game.Tap(button);
+    EXPECT_EQ(game.Farm().CowCreatedFromBreeding.Get(), 13);  // the button had the tap
+    EXPECT_FALSE(MilkingBought());
+    EXPECT_FALSE(game.Called("OnClickCloseUpgrade"));
+    EXPECT_FALSE(game.CameraController().IsInvoking("DoReset"));
+}
+
+TEST_F(WorldTapTest, TheCameraGlidesBackAfterAReleaseOnlyOnceTenCalvesAreBred) {
+    const engine::Vec2 somewhere = MilkingLock() + engine::Vec2{0, 200};
+    game.Farm().CowCreatedFromBreeding.Set(9);
+    game.Tap(somewhere, {30, 0});
+    EXPECT_FALSE(game.CameraController().IsInvoking("DoReset"));
+
+    game.Farm().CowCreatedFromBreeding.Set(10);
+    game.Tap(somewhere, {30, 0});
+    ASSERT_TRUE(game.CameraController().IsInvoking("DoReset"));
+    game.RunSeconds(3 + 5 + 0.2f);
+    EXPECT_FLOAT_EQ(game.Camera().orthographicSize, game.Farm().defaultFOV);
+    EXPECT_FLOAT_EQ(game.Find("OrtrhoCamera").transform().Position().z,
+                    game.CameraController().min_yLimit_AtMinZoom);
+}
+
+// What each tag does, seen from outside: a call journalled, a flag set, a hint shown.
+struct TagCase {
+    const char* tag;
+    bool feedback;
+    std::function<bool(HandsGame&)> acted;
+};
+
+bool Journalled(HandsGame& game, const std::string& line) {
+    return game.Called(line);
+}
+
+TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
+    // Two waiting cows stand in for the wait areas; the milk container has milk for a factory.
+    game.Farm().hooks.MoveToMilking = [this](engine::GameObject& cow) {
+        game.Calls().push_back("move " + cow.Name());
+    };
+    game.Scene().CreateObject("FeedingCow", game.Farm().feedingQueue_characterParent);
+    game.Scene().CreateObject("MilkingCow", game.Farm().milkingQueue_characterParent);
+    game.Farm().IsMilkPackagingUnlock.Set(1);
+    game.Farm().countData.milkQuantityAt_MilkContainer = 5;
+    const std::vector<TagCase> cases = {
+        {"SchoolLock", false, [](HandsGame& g) { return g.Farm().IsMilkingUnlock.Get() == 1; }},
+        {"MeatFactorylock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"MilkPackaginglock", false,
+         [](HandsGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
+        {"LeatherFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"CheeseFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"MilkShakeFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"FeedingWaitAreaManager", true, [](HandsGame& g) { return Journalled(g, "move FeedingCow"); }},
+        {"MilkingWaitAreaManager", true, [](HandsGame& g) { return Journalled(g, "move MilkingCow"); }},
+        {"MilkContainer", true,
+         [](HandsGame& g) { return Journalled(g, "CreateMilkContainerToMilkPackagingTruck 5"); }},
+        {"MeatFactoryQueue", true, [](HandsGame& g) { return Journalled(g, "CreateMeatExportTruck"); }},
+        {"MeatFactorySkinQueue", true, [](HandsGame& g) { return Journalled(g, "CreateSkinExportTruck"); }},
+        {"MilkPackagingQueue", true, [](HandsGame& g) { return Journalled(g, "CreateMilkExportTruck"); }},
+        {"LeatherFactoryQueue", true, [](HandsGame& g) { return Journalled(g, "CreateLeatherExportTruck"); }},
+        {"CheeseFactoryQueue", true,
+         [](HandsGame& g) { return Journalled(g, "CreateCheeseBoxExportTruck"); }},
+        {"MilkShakeFactoryQueue", true,
+         [](HandsGame& g) { return Journalled(g, "CreateMilkShakeBoxExportTruck"); }},
+        {"OnClickBreeding", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 0"); }},
+        {"OnClickFeeding", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 1"); }},
+        {"OnClickMilking", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 2"); }},
+        {"OnClickMeatFactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 3"); }},
+        {"OnClickMilkPackaging", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 4"); }},
+        {"OnClickMilkContainer", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 5"); }},
+        {"OnClickLeatherFactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 6"); }},
+        {"OnClickCheeseFactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 7"); }},
+        {"OnClickMilkShakefactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 8"); }},
+    };
+    engine::GameObject& tapped = game.Scene().CreateObject("Tapped", nullptr);
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.tag);
+        game.Calls().clear();
+        game.Farm().DisableAllTutorial(dalvony::TutorialType::VideoNotAvailable);
+        tapped.SetTag(c.tag);
+        dalvony::ActOnWorldTap(tapped);
+        EXPECT_TRUE(c.acted(game));
+        EXPECT_EQ(game.Called("tap") && game.Called("haptic 2"), c.feedback);
+    }
+    EXPECT_EQ(dalvony::WorldTapActions().size(), cases.size() + 1);  // and "Player", below
+}
+
+class ClickCounter : public engine::Behaviour<ClickCounter> {
+public:
+    static void DeclareOperations(engine::OperationTable& ops) {
+        ops.Add<&ClickCounter::OnClickCharacter>("OnClickCharacter");
+    }
+    void OnClickCharacter() { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(WorldTapTest, ATappedCowHearsItAndOtherTagsDoNothing) {
+    engine::GameObject& cow = game.Scene().CreateObject("Cow", nullptr);
+    auto& counter = cow.AddComponent<ClickCounter>();
+    engine::GameObject& body = game.Scene().CreateObject("Body", &cow);
+    body.SetTag("Player");
+    dalvony::ActOnWorldTap(body);
+    EXPECT_EQ(counter.clicks, 1);
+
+    game.Calls().clear();
+    for (const char* other : {"Untagged", "schoollock", "MainCamera"}) {
+        body.SetTag(other);
+        dalvony::ActOnWorldTap(body);
+    }
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_TRUE(game.Calls().empty());
+    EXPECT_FALSE(game.Farm().IsMilkingUnlock.Get());
+}
+
+}  // namespace
+}  // namespace dalvony_test
