@@ -173,5 +173,78 @@ INSTANTIATE_TEST_SUITE_P(Cows, RestartInEveryPhase, ::testing::ValuesIn(kPhases)
                              return name;
                          });
 
+// A restored stay lasts what was left of it.
+class RestoredStay : public ::testing::Test {
+protected:
+    TempFolder folder;
+    static constexpr FarmOptions kTimes{.feedingTime = 20, .milkingTime = 10, .meatTime = 10};
+
+    // Runs a first start until the condition holds, then quits.
+    void RunFirstStartUntil(const std::function<bool(CowFarm&)>& done) {
+        CowFarm farm(folder.Path(), kTimes);
+        StartTheFarm(farm);
+        Drive(farm);
+        ASSERT_TRUE(farm.RunUntil([&] { return done(farm); }, 240));
+    }
+    static float SecondsUntil(CowFarm& farm, const std::function<bool()>& done) {
+        const float from = farm.Now();
+        EXPECT_TRUE(farm.RunUntil(done, 60));
+        return farm.Now() - from;
+    }
+};
+
+TEST_F(RestoredStay, CowAtFeedingLeavesWhenItsTimeLeftIsUp) {
+    RunFirstStartUntil([](CowFarm& f) {
+        return AnyCow(f, T::CowAtFeeding, [](const Record& r) { return !r.isOnPath && r.remainTimeToStay <= 12; });
+    });
+    CowFarm farm(folder.Path(), kTimes);
+    dalvony::Character_Navmesh* cow = nullptr;
+    for (auto* c : farm.CowsOfKind(T::CowAtFeeding))
+        if (!cow || c->characterInfo->remainTimeToStay < cow->characterInfo->remainTimeToStay) cow = c;
+    ASSERT_NE(cow, nullptr);
+    const float left = cow->characterInfo->remainTimeToStay;
+    EXPECT_NEAR(left, 12, 0.05f);
+    EXPECT_NEAR(SecondsUntil(farm, [&] { return cow->characterInfo->isOnPath; }), left, 2.0f / 60);
+}
+
+TEST_F(RestoredStay, CowAtAStandShowsItsBarWhereItWasAndGivesItsMilkWhenItsTimeIsUp) {
+    RunFirstStartUntil([](CowFarm& f) {
+        return AnyCow(f, T::CowAtMilking, [](const Record& r) {
+            return !r.isOnPath && r.isGoingToMilkStand && r.remainTimeToStay <= 3;
+        });
+    });
+    CowFarm farm(folder.Path(), kTimes);
+    dalvony::Character_Navmesh* cow = nullptr;
+    for (auto* c : farm.CowsOfKind(T::CowAtMilking))
+        if (c->characterInfo->isGoingToMilkStand && c->characterInfo->remainTimeToStay <= 3) cow = c;
+    ASSERT_NE(cow, nullptr);
+    const float left = cow->characterInfo->remainTimeToStay;
+    EXPECT_TRUE(cow->fillImage->gameObject().Parent()->ActiveSelf());
+    EXPECT_NEAR(cow->fillImage->fillAmount, (10 - left) / 10, 0.01f);
+    // The cows milked together finish together, each giving one unit.
+    int finishingTogether = 0;
+    for (auto* c : farm.CowsOfKind(T::CowAtMilking))
+        if (c->characterInfo->isGoingToMilkStand && std::abs(c->characterInfo->remainTimeToStay - left) < 0.01f)
+            ++finishingTogether;
+    const int milk = farm.Handler().countData.milkQuantityAt_MilkContainer;
+    EXPECT_NEAR(SecondsUntil(farm, [&] { return farm.Handler().countData.milkQuantityAt_MilkContainer > milk; }),
+                left, 2.0f / 60);
+    EXPECT_EQ(farm.Handler().countData.milkQuantityAt_MilkContainer, milk + finishingTogether);
+}
+
+TEST_F(RestoredStay, ItemInProductionLeavesItsFactoryWhenItsTimeLeftIsUp) {
+    RunFirstStartUntil([](CowFarm& f) {
+        return AnyItem(f, T::SkinAtMeatFactory, [](const Record& r) { return !r.isOnPath && r.remainTimeToStay <= 4; });
+    });
+    CowFarm farm(folder.Path(), kTimes);
+    auto skins = farm.ItemsOfKind(T::SkinAtMeatFactory);
+    ASSERT_FALSE(skins.empty());
+    dalvony::Character_AfterMeatFActory* skin = skins.front();
+    const float left = skin->characterInfo->remainTimeToStay;
+    EXPECT_NEAR(left, 4, 0.05f);
+    EXPECT_EQ(farm.Handler().listOfSkin_MeatFactory.size(), skins.size());
+    EXPECT_NEAR(SecondsUntil(farm, [&] { return skin->characterInfo->isOnPath; }), left, 2.0f / 60);
+}
+
 }  // namespace
 }  // namespace dalvony_test
