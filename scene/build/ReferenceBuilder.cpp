@@ -10,6 +10,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
 #include "scene/build/BuildHelpers.h"
 #include "scene/models/Palette.h"
 
@@ -54,10 +55,12 @@ void Tappable(GameObject& object, std::string_view tag) {
     if (!tag.empty()) object.SetTag(std::string(tag));
 }
 
+// A label on a dark backing so that it reads over any roof or field.
 GameObject& WorldText(BuildContext& c, GameObject& canvasParent, std::string canvasName, Vec3 position,
                       std::string leaf, std::string text, int fontSize, engine::Color color, Vec2 size) {
     GameObject& canvas = AddWorldCanvas(canvasParent, std::move(canvasName), {}, size, c.facing);
     canvas.transform().SetPosition(position);
+    AddImage(AddUiChild(canvas, "Backing", size), engine::Color::Hex(0x1E2A3A, 0.6f)).raycastTarget = false;
     GameObject& label = AddUiChild(canvas, std::move(leaf), size);
     AddText(label, std::move(text), fontSize, color);
     return label;
@@ -228,13 +231,13 @@ void BuildReference(BuildContext& c, const SceneReference& r) {
             return BuildPopUp(c, r, l);
         case RefKind::Label:
             WorldText(c, EnsurePath(c.scene, ParentPath(ParentPath(r.path))), LeafName(ParentPath(r.path)),
-                      l.position, LeafName(r.path), "0/0", 56, pal::kWhite, {260, 70});
+                      l.position, LeafName(r.path), "0/0", 96, pal::kWhite, {360, 120});
             return;
         case RefKind::ProgressBar:
             return BuildProgressBar(c, r, l);
         case RefKind::HintText: {
             GameObject& text = WorldText(c, EnsurePath(c.scene, ParentPath(r.path)), LeafName(r.path),
-                                         l.position, "Text", l.text, 48, pal::kYellow, {560, 120});
+                                         l.position, "Text", l.text, 64, pal::kYellow, {900, 150});
             text.Parent()->SetActive(false);
             return;
         }
