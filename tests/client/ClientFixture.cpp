@@ -47,6 +47,9 @@ FrameImage ClientTest::Render(int frames) {
 
 Vec2 ClientTest::ImagePoint(Vec3 world) const {
     Vec3 screen = farm.camera->WorldToScreenPoint(world);
+    EXPECT_TRUE(screen.x >= 0 && screen.y >= 0 && screen.x < float(Screen::Width()) &&
+                screen.y < float(Screen::Height()))
+        << "(" << world.x << ", " << world.y << ", " << world.z << ") is off the screen";
     return {screen.x, float(Screen::Height()) - screen.y};
 }
 

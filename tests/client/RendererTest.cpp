@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Log.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/support/TempFolder.h"
@@ -21,7 +22,7 @@ TEST_F(ClientTest, DrawsTheFarmsColoursWhereTheyBelong) {
     ASSERT_EQ(image.height, 960);
     EXPECT_TRUE(Reddish(PixelOfWorld(image, {0, 1, 0})));
     EXPECT_TRUE(Bluish(PixelOfWorld(image, {-6, 1, 4})));
-    for (Vec3 ground : {Vec3{8, 0, -8}, Vec3{-8, 0, -8}, Vec3{8, 0, 10}})
+    for (Vec3 ground : {Vec3{5, 0, -5}, Vec3{-10, 0, -3}, Vec3{4, 0, 6}})
         EXPECT_TRUE(Greenish(PixelOfWorld(image, ground)));
 }
 
@@ -37,7 +38,7 @@ TEST_F(ClientTest, FlatShadingGivesEachFaceItsOwnTone) {
 
 TEST_F(ClientTest, BlobShadowDarkensTheGroundBesideAnObject) {
     FrameImage image = Render();
-    int open = PixelOfWorld(image, {10, 0, 10}).Brightness();
+    int open = PixelOfWorld(image, {5, 0, -5}).Brightness();
     int darkest = open;
     for (Vec3 beside : {Vec3{1.3f, 0, 0}, Vec3{0, 0, 1.3f}, Vec3{0, 0, -1.3f}, Vec3{1.1f, 0, 1.1f}})
         darkest = std::min(darkest, PixelOfWorld(image, beside).Brightness());
@@ -69,6 +70,33 @@ TEST_F(ClientTest, WalkingFigureMovesWhileAStandingOneDoesNot) {
     FrameImage later = Render(10);
     EXPECT_EQ(region(first, standing.transform().Position()), region(later, standing.transform().Position()));
     EXPECT_NE(region(first, walking.transform().Position()), region(later, walking.transform().Position()));
+}
+
+TEST_F(ClientTest, ConfettiFliesWhileTheEffectIsAliveAndIsGoneAfter) {
+    GameObject& object = engine.CurrentScene().CreateObject("Confetti");
+    object.transform().SetPosition({5, 0, -5});
+    auto& confetti = object.AddComponent<ParticleSystem>();
+    confetti.duration = 0.5f;
+    confetti.startLifetime = 1;
+    confetti.maxParticles = 60;
+    confetti.Stop(true, ParticleStopBehavior::StopEmittingAndClear);  // it played on waking
+    // Pixels around the effect that differ from the farm without it.
+    FrameImage before = Render();
+    auto changed = [&](const FrameImage& image) {
+        int count = 0;
+        Vec2 c = ImagePoint({5, 0, -5});
+        for (int dy = -150; dy <= 20; dy += 2)
+            for (int dx = -120; dx <= 120; dx += 2) {
+                Rgb a = PixelAt(before, int(c.x) + dx, int(c.y) + dy),
+                    b = PixelAt(image, int(c.x) + dx, int(c.y) + dy);
+                count += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        return count;
+    };
+    confetti.Play();
+    EXPECT_GT(changed(Render(20)), 20);
+    EXPECT_EQ(changed(Render(120)), 0);
+    EXPECT_FALSE(confetti.IsAlive());
 }
 
 TEST_F(ClientTest, ModelWithIndicesPastItsVerticesIsSkippedAndLogged) {

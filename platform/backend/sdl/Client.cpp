@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/FrameStats.h"
 #include "platform/backend/sdl/Gl.h"
 #include "platform/backend/sdl/ImGuiLayer.h"
+#include "platform/backend/sdl/ParticleRenderer.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
@@ -46,6 +47,7 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
     scene_ = std::make_unique<SceneRenderer>();
     imgui_ = ImGuiLayer::Create();
     if (imgui_) ui_ = std::make_unique<UiRenderer>(*imgui_);
+    particles_ = std::make_unique<ParticleRenderer>();
     input_ = std::make_unique<SdlInput>(Input::Get());
     audio_ = SdlAudio::Open(AudioSystem::Get());
     // Automation runs as fast as it can; play follows the display.
@@ -122,7 +124,11 @@ void Client::Draw(float dt) {
     }
     if (ui_) {
         imgui_->BeginFrame(drawable, dt);
-        if (engine_.HasScene()) ui_->Draw(drawable.height);
+        if (engine_.HasScene()) {
+            particles_->DrawWorld(imgui_->DrawList(), engine_.CurrentScene(), camera, drawable.height, dt);
+            ui_->Draw(drawable.height);
+            particles_->DrawScreen(imgui_->DrawList(), engine_.CurrentScene(), drawable.height);
+        }
         imgui_->Render();
     }
 }

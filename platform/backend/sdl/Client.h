@@ -19,6 +19,7 @@ namespace engine {
 class Engine;
 class ImGuiLayer;
 class SdlAudio;
+class ParticleRenderer;
 class SdlInput;
 class SceneRenderer;
 struct RenderStats;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<ImGuiLayer> imgui_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<ParticleRenderer> particles_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
     bool quit_ = false;
