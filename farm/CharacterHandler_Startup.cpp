@@ -89,30 +89,32 @@ void CharacterHandler::WriteLockCosts() {
 }
 
 void CharacterHandler::ShowLockedAndBoughtStations() {
-    const bool milking = Unlocked(IsMilkingUnlock);
-    ShowBought(milking, milkingRoot, milkingLock);
-    ShowManager(manager_ForMilkContainer_Anim, milking && Unlocked(IsMilkPackagingUnlock));
-
-    const bool meatFactory = Unlocked(IsMeatFactoryUnlock);
-    ShowBought(meatFactory, meatFactoryRoot, meatFactoryLock);
-    ShowManager(manager_ForMeatTruck_Anim, meatFactory);
-    ShowManager(manager_ForSkinAtMeatFactory_Anim, meatFactory);
-
-    const bool milkPackaging = Unlocked(IsMilkPackagingUnlock);
-    ShowBought(milkPackaging, milkPackagingRoot, milkPackagingLock);
-    ShowManager(manager_ForMilkPackaging_Anim, milkPackaging);
-
-    const bool leatherFactory = Unlocked(IsLeatherFactoryUnlock);
-    ShowBought(leatherFactory, leatherFactoryRoot, leatherFactoryLock);
-    ShowManager(manager_ForLeatherFactory_Anim, leatherFactory);
-
-    const bool cheeseFactory = Unlocked(IsCheeseFactoryUnlock);
-    ShowBought(cheeseFactory, cheeseFactoryRoot, cheeseFactoryLock);
-    ShowManager(manager_ForCheeseFactory_Anim, cheeseFactory);
-
-    const bool milkShakeFactory = Unlocked(IsMilkShakeFactoryUnlock);
-    ShowBought(milkShakeFactory, milkShakeFactoryRoot, milkShakeFactoryLock);
-    ShowManager(manager_ForMilkShakeFactory_Anim, milkShakeFactory);
+    const struct {
+        const StoredInt& flag;
+        engine::GameObject* root;
+        engine::GameObject* lock;
+        std::initializer_list<engine::Animator*> managers;
+    } stations[] = {
+        {IsMilkingUnlock, milkingRoot, milkingLock, {}},
+        {IsMeatFactoryUnlock,
+         meatFactoryRoot,
+         meatFactoryLock,
+         {manager_ForMeatTruck_Anim, manager_ForSkinAtMeatFactory_Anim}},
+        {IsMilkPackagingUnlock, milkPackagingRoot, milkPackagingLock, {manager_ForMilkPackaging_Anim}},
+        {IsLeatherFactoryUnlock, leatherFactoryRoot, leatherFactoryLock, {manager_ForLeatherFactory_Anim}},
+        {IsCheeseFactoryUnlock, cheeseFactoryRoot, cheeseFactoryLock, {manager_ForCheeseFactory_Anim}},
+        {IsMilkShakeFactoryUnlock,
+         milkShakeFactoryRoot,
+         milkShakeFactoryLock,
+         {manager_ForMilkShakeFactory_Anim}},
+    };
+    for (const auto& station : stations) {
+        const bool bought = Unlocked(station.flag);
+        ShowBought(bought, station.root, station.lock);
+        for (engine::Animator* manager : station.managers) ShowManager(manager, bought);
+    }
+    // The milk container's manager sends milk to milk packaging, so he needs both.
+    ShowManager(manager_ForMilkContainer_Anim, Unlocked(IsMilkingUnlock) && Unlocked(IsMilkPackagingUnlock));
     // The ice cream and chocolate factories keep whatever the scene shows.
 }
 
@@ -138,7 +140,9 @@ void CharacterHandler::ReloadStoredValues() {
                              &IsChocolateFactoryUnlock,
                              &IsSuperMarketUnlock,
                              &IsFirstLaunch,
-                             &FeedingQueueTapTutorial})
+                             &FeedingQueueTapTutorial,
+                             &Hospital_TapTutorial,
+                             &KinderHome_TapTutorial})
         value->Forget();
     for (StoredFlag* flag : {&isFillingMeatTruck, &isFillingSkinTruck, &isFillingMilkBoxTruck,
                              &isFillingLeatherBoxTruck, &isFillingCheeseBoxTruck, &isFillingIceCreamBoxTruck,
@@ -154,6 +158,7 @@ void CharacterHandler::DeclareOperations(engine::OperationTable& ops) {
     ops.Add<&CharacterHandler::IncreaseMilk>("IncreaseMilk");
     ops.Add<&CharacterHandler::SaveLevelData>("SaveLevelData");
     ops.Add<&CharacterHandler::StopFocusOnBabyComingFromHospital>("StopFocusOnBabyComingFromHospital");
+    DeclareHandsOperations(ops);
 }
 
 }  // namespace dalvony

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/Constants.h"
 #include "tests/farm/FarmScene.h"
 
 namespace dalvony {
@@ -43,6 +44,12 @@ TEST_F(StartupTest, AFirstStartShowsTheOpeningPhase) {
     EXPECT_TRUE(Called(farm.Hooks(), "EnableHandOnBaby"));
     EXPECT_FALSE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
     EXPECT_EQ(h().partFallingTime, 0.7f);
+    // Levels run up to the station's building parts (three in this farm); breeding and the
+    // milk container have 100.
+    EXPECT_EQ(Constants::MaxLimit_Feeding, 3);
+    EXPECT_EQ(Constants::MaxLimit_MilkShakeFactory, 3);
+    EXPECT_EQ(Constants::MaxLimit_Breeding, 100);
+    EXPECT_EQ(Constants::MaxLimit_MilkContainer, 100);
 }
 
 TEST_F(StartupTest, AfterTheOpeningPhaseTheFarmIsShownAndTheCowsSing) {
