@@ -32,15 +32,16 @@ void PanZoom::zoom(float increment) {
 void PanZoom::Update() {
     if (!OpeningPhaseOver()) return;
     engine::Input& input = engine::Input::Get();
+    // Fingers and a wheel that stand still ask for no zoom (a step to the same size would only hold
+    // off the next real one).
     if (input.TouchCount() == 2) {
         const engine::Touch first = input.GetTouch(0);
         const engine::Touch second = input.GetTouch(1);
         const float before =
             ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
         const float now = (first.position - second.position).Length();
-        zoom((now - before) * kPinchFactor);
+        if (now != before) zoom((now - before) * kPinchFactor);
     }
-    // A wheel standing still asks for no zoom.
     if (const float wheel = input.GetAxis(engine::Input::kScrollWheelAxis); wheel != 0) zoom(wheel);
 }
 
