@@ -5,10 +5,8 @@
 // restart: the first one quits (its save points run) when it goes.
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/persistence/JsonRecord.h"
+#include "scene/AssetFiles.h"
 #include "scene/MainScene.h"
 #include "scene/SceneReferences.h"
 #include "services/GameSession.h"
@@ -36,12 +35,9 @@ struct FarmOptions {
 };
 
 inline dalvony::UpgradableItem AssetBaseValues() {
-    std::ifstream in(std::string(DALVONY_SOURCE_DIR) + "/assets/" +
-                     std::string(dalvony::DataStructure::kBaseValuesAsset));
-    std::stringstream text;
-    text << in.rdbuf();
     dalvony::UpgradableItem base;
-    engine::FromJson(text.str(), base);
+    if (auto document = dalvony::LoadJsonAsset(dalvony::DataStructure::kBaseValuesAsset))
+        engine::FromJson(document->dump(), base);
     return base;
 }
 

@@ -195,7 +195,8 @@ protected:
 
 TEST_F(RestoredStay, CowAtFeedingLeavesWhenItsTimeLeftIsUp) {
     RunFirstStartUntil([](CowFarm& f) {
-        return AnyCow(f, T::CowAtFeeding, [](const Record& r) { return !r.isOnPath && r.remainTimeToStay <= 12; });
+        return AnyCow(f, T::CowAtFeeding,
+                      [](const Record& r) { return !r.isOnPath && r.remainTimeToStay <= 12; });
     });
     CowFarm farm(folder.Path(), kTimes);
     dalvony::Character_Navmesh* cow = nullptr;
@@ -224,17 +225,20 @@ TEST_F(RestoredStay, CowAtAStandShowsItsBarWhereItWasAndGivesItsMilkWhenItsTimeI
     // The cows milked together finish together, each giving one unit.
     int finishingTogether = 0;
     for (auto* c : farm.CowsOfKind(T::CowAtMilking))
-        if (c->characterInfo->isGoingToMilkStand && std::abs(c->characterInfo->remainTimeToStay - left) < 0.01f)
+        if (c->characterInfo->isGoingToMilkStand &&
+            std::abs(c->characterInfo->remainTimeToStay - left) < 0.01f)
             ++finishingTogether;
     const int milk = farm.Handler().countData.milkQuantityAt_MilkContainer;
-    EXPECT_NEAR(SecondsUntil(farm, [&] { return farm.Handler().countData.milkQuantityAt_MilkContainer > milk; }),
-                left, 2.0f / 60);
+    EXPECT_NEAR(
+        SecondsUntil(farm, [&] { return farm.Handler().countData.milkQuantityAt_MilkContainer > milk; }),
+        left, 2.0f / 60);
     EXPECT_EQ(farm.Handler().countData.milkQuantityAt_MilkContainer, milk + finishingTogether);
 }
 
 TEST_F(RestoredStay, ItemInProductionLeavesItsFactoryWhenItsTimeLeftIsUp) {
     RunFirstStartUntil([](CowFarm& f) {
-        return AnyItem(f, T::SkinAtMeatFactory, [](const Record& r) { return !r.isOnPath && r.remainTimeToStay <= 4; });
+        return AnyItem(f, T::SkinAtMeatFactory,
+                       [](const Record& r) { return !r.isOnPath && r.remainTimeToStay <= 4; });
     });
     CowFarm farm(folder.Path(), kTimes);
     auto skins = farm.ItemsOfKind(T::SkinAtMeatFactory);
