@@ -185,6 +185,22 @@ TEST_F(MainSceneTest, RouteSegmentsAreNoLongerThanTheRoadsAllow) {
                     << route.field;
 }
 
+TEST_F(MainSceneTest, TheOverviewLiesWithinThePanLimitsAtTheDefaultSize) {
+    // Otherwise the first drag would jump the camera to the nearest limit.
+    const auto assets = LoadMainSceneAssets();
+    ASSERT_TRUE(assets.has_value());
+    const CameraLayout& camera = assets->farm.camera;
+    const float a = (assets->farm.settings.defaultFOV - camera.minFov) / (camera.maxFov - camera.minFov);
+    auto limit = [a](float atMaxZoom, float atMinZoom) { return atMaxZoom + a * (atMinZoom - atMaxZoom); };
+    const Vec3 overview = Ref("dragCamera2D").transform().Position();
+    EXPECT_EQ(overview, camera.RigPositionFor(camera.overviewTarget));
+    EXPECT_GE(overview.x, limit(camera.atMaxZoom.minX, camera.atMinZoom.minX));
+    EXPECT_LE(overview.x, limit(camera.atMaxZoom.maxX, camera.atMinZoom.maxX));
+    EXPECT_GE(overview.z, limit(camera.atMaxZoom.minY, camera.atMinZoom.minY));
+    EXPECT_LE(overview.z, limit(camera.atMaxZoom.maxY, camera.atMinZoom.maxY));
+    EXPECT_FLOAT_EQ(overview.y, camera.height);
+}
+
 TEST_F(MainSceneTest, RoutesOnTheSameRoadShareItsSegments) {
     const GameObject& meat = Ref("MeatExportPath").Child(0);
     const GameObject& leather = Ref("LeatherExportPath").Child(0);
