@@ -1,7 +1,13 @@
 #include "scene/MainScene.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
 #include "scene/AssetFiles.h"
 #include "scene/SceneReferences.h"
 #include "scene/SetupSteps.h"
@@ -19,6 +25,17 @@ namespace {
 SetupSteps<engine::Scene&, const MainSceneAssets&>& Setups() {
     static SetupSteps<engine::Scene&, const MainSceneAssets&> steps;
     return steps;
+}
+
+// A model name that names no model draws nothing: say so once per name, and build on.
+void ReportUnknownModels(const engine::Scene& scene, const engine::Resources& resources) {
+    std::vector<engine::MeshRenderer*> renderers;
+    for (int i = 0; i < scene.RootCount(); ++i) scene.Root(i).GetComponentsInChildren(renderers, true);
+    std::set<std::string> reported;
+    for (const engine::MeshRenderer* renderer : renderers)
+        if (!resources.FindModel(renderer->model) && reported.insert(renderer->model).second)
+            engine::Log::Error("scene: unknown model \"" + renderer->model + "\" (first at " +
+                               renderer->gameObject().Name() + ")");
 }
 
 }  // namespace
@@ -42,6 +59,7 @@ void BuildMainScene(engine::Scene& scene, engine::Resources& resources, const Ma
     for (const SceneReference& reference : MainSceneReferences()) build::BuildReference(context, reference);
     build::BuildPaths(context, assets.paths);
     build::BuildScreenUi(scene, assets.hud);
+    ReportUnknownModels(scene, resources);
     Setups().Run(scene, assets);
 }
 

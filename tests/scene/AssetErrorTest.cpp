@@ -108,6 +108,19 @@ TEST_F(DamagedAssetsTest, EachDamageFailsTheBuildWithItsPlace) {
     }
 }
 
+TEST_F(DamagedAssetsTest, AnUnknownModelIsReportedAndTheRestIsBuilt) {
+    Json farm = Read(kFarmAsset);
+    farm["objects"]["breedingBuilding"]["model"] = "Building_Castle";
+    Write(kFarmAsset, farm.dump());
+    engine::Engine engine;
+    RegisterScenes(engine);
+    engine::Log::StartCapture();
+    engine.LoadScene(kMainScene);
+    EXPECT_TRUE(engine::Log::Captured("unknown model \"Building_Castle\""));
+    engine::Log::StopCapture();
+    EXPECT_NE(engine.CurrentScene().Find("Farm/Stations/Feeding/Building/Parts"), nullptr);
+}
+
 TEST_F(DamagedAssetsTest, TextThatIsNotJsonIsRefused) {
     for (std::string_view asset : {kFarmAsset, kLoadingAsset}) {
         Write(asset, "{\"settings\": [1, 2,");
