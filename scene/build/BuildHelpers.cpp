@@ -57,6 +57,8 @@ GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosit
     object.transform().SetLocalScale(Vec3::One() * kWorldCanvasScale);
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
+    // Labels and bars over the farm must not swallow the taps meant for what they float over.
+    canvas.receivesRaycasts = false;
     object.AddComponent<engine::RectTransform>().sizeDelta = size;
     return object;
 }

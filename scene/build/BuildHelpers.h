@@ -32,7 +32,8 @@ engine::GameObject& AddModel(engine::GameObject& parent, std::string name, std::
 engine::BoxCollider& AddModelCollider(engine::GameObject& object, const engine::Resources& resources,
                                       std::string_view model, float scale = 1);
 
-// A world canvas of `size` canvas units whose face is turned by `facing` (the camera's rotation).
+// A world canvas of `size` canvas units whose face is turned by `facing` (the camera's rotation);
+// it shows, but never takes taps.
 engine::GameObject& AddWorldCanvas(engine::GameObject& parent, std::string name, engine::Vec3 localPosition,
                                    engine::Vec2 size, engine::Quat facing);
 // A UI child stretched or sized inside its parent.

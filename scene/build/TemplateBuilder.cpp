@@ -92,7 +92,9 @@ void FarmFlow(BuildContext& c) {
     earning->SetLayer(engine::kUILayer);
     earning->transform().SetRotation(c.facing);
     earning->transform().SetLocalScale(Vec3::One() * kWorldCanvasScale);
-    earning->AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    auto& canvas = earning->AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.receivesRaycasts = false;
     earning->AddComponent<engine::RectTransform>().sizeDelta = {320, 90};
     AddText(AddUiChild(*earning, "Text", {320, 90}), "+0", 72, pal::kGold);
     Register(c, std::move(earning));

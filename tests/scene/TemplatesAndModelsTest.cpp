@@ -14,6 +14,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/SceneReferences.h"
@@ -126,6 +127,20 @@ std::vector<const engine::MeshRenderer*> AllRenderers(const engine::Scene& scene
     for (std::string_view name : MainSceneTemplates())
         resources.FindTemplate(name)->GetComponentsInChildren(found, true);
     return {found.begin(), found.end()};
+}
+
+TEST_F(MainSceneTest, WorldCanvasesNeverTakeTaps) {
+    std::vector<engine::Canvas*> canvases;
+    for (int i = 0; i < Scene().RootCount(); ++i) Scene().Root(i).GetComponentsInChildren(canvases, true);
+    for (std::string_view name : MainSceneTemplates())
+        Engine().Resources().FindTemplate(name)->GetComponentsInChildren(canvases, true);
+    int world = 0;
+    for (const engine::Canvas* canvas : canvases) {
+        if (!canvas->IsWorldSpace()) continue;
+        ++world;
+        EXPECT_FALSE(canvas->receivesRaycasts) << canvas->gameObject().Name();
+    }
+    EXPECT_GT(world, 30);
 }
 
 TEST_F(MainSceneTest, EveryDrawnModelIsRegistered) {
