@@ -8,9 +8,9 @@
 //
 // One class over several files, by concern: CharacterHandler_Counters.cpp (booking and station rules),
 // _BoxStacks.cpp, _Milk.cpp (milk container and truck requests), _Targets.cpp (milk stands, target
-// points, models), _Startup.cpp (Init), _SaveFiles.cpp, _Refresh.cpp (per frame), _WaitAreas.cpp
-// (send-all, camera, cow sounds) and _Pending.cpp (operations whose behaviour comes with the hints and
-// the product items).
+// points, models), _Stations.cpp (what the farm reads of the data store, and its calls in), _Startup.cpp
+// (Init), _SaveFiles.cpp, _Refresh.cpp (per frame) and _WaitAreas.cpp (send-all, camera, cow sounds);
+// breeding, the product items, unlocks and hints have files of their own.
 
 #include <array>
 #include <cstdint>
@@ -294,16 +294,16 @@ public:
     engine::GameObject* popUp_ForMilkShakeFactory_Anim = nullptr;
 
     // Count labels, "count/capacity".
-    engine::Text* feedingCountText = nullptr;
-    engine::Text* milkingCountText = nullptr;
-    engine::Text* milkContainerCountText = nullptr;
-    engine::Text* meatFactoryCountText = nullptr;
-    engine::Text* milkPackagingCountText = nullptr;
-    engine::Text* leatherFactoryCountText = nullptr;
-    engine::Text* cheeseFactoryCountText = nullptr;
-    engine::Text* iceCreamFactoryCountText = nullptr;
-    engine::Text* milkShakeFactoryCountText = nullptr;
-    engine::Text* chocolateFactoryCountText = nullptr;
+    engine::Text* feedingCountLabel = nullptr;
+    engine::Text* milkingCountLabel = nullptr;
+    engine::Text* milkContainerCountLabel = nullptr;
+    engine::Text* meatFactoryCountLabel = nullptr;
+    engine::Text* milkPackagingCountLabel = nullptr;
+    engine::Text* leatherFactoryCountLabel = nullptr;
+    engine::Text* cheeseFactoryCountLabel = nullptr;
+    engine::Text* iceCreamFactoryCountLabel = nullptr;
+    engine::Text* milkShakeFactoryCountLabel = nullptr;
+    engine::Text* chocolateFactoryCountLabel = nullptr;
 
     // Progress bars: a fill image inside a parent object (hidden with the bar) and a label of the
     // average seconds left.
@@ -311,8 +311,9 @@ public:
         engine::Image* fill = nullptr;
         engine::Text* timer = nullptr;
     };
-    ProgressBar feedingBar, meatFactoryBar, milkPackagingBar, leatherFactoryBar, cheeseFactoryBar,
-        milkShakeFactoryBar, iceCreamFactoryBar, chocolateFactoryBar;
+    ProgressBar feedingProgressBar, meatFactoryProgressBar, milkPackagingProgressBar,
+        leatherFactoryProgressBar, cheeseFactoryProgressBar, milkShakeFactoryProgressBar,
+        iceCreamFactoryProgressBar, chocolateFactoryProgressBar;
 
     engine::GameObject* managerRequireButton = nullptr;
     engine::Text* requireManagerToClick = nullptr;
@@ -450,7 +451,6 @@ private:
     template <class Record>
     void ReadSaveFile(std::string_view name, Record& into);
     void RestoreCharacter(const CharacterRecord& record);
-    bool ReadFromFilesDone() const { return savedDataRead_; }
 
     // Refresh.
     void RefreshCountLabels();

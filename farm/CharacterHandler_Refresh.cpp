@@ -61,17 +61,17 @@ void CharacterHandler::RefreshCountLabels() {
         int count;
         FarmStation station;
     } labels[] = {
-        {feedingCountText, CowInFeeding.Get() + CowCount_WhoStartForFeeding.Get(), FarmStation::Feeding},
-        {milkingCountText, CowInMilking.Get() + CowCount_WhoStartedForMilking.Get(), FarmStation::Milking},
-        {milkContainerCountText, c.milkQuantityAt_MilkContainer, FarmStation::MilkContainer},
-        {meatFactoryCountText, CowInMeatFactory.Get() + CowCount_WhoStartedForMeatFactory.Get(),
+        {feedingCountLabel, CowInFeeding.Get() + CowCount_WhoStartForFeeding.Get(), FarmStation::Feeding},
+        {milkingCountLabel, CowInMilking.Get() + CowCount_WhoStartedForMilking.Get(), FarmStation::Milking},
+        {milkContainerCountLabel, c.milkQuantityAt_MilkContainer, FarmStation::MilkContainer},
+        {meatFactoryCountLabel, CowInMeatFactory.Get() + CowCount_WhoStartedForMeatFactory.Get(),
          FarmStation::MeatFactory},
-        {milkPackagingCountText, c.milkQuantityAt_Packaging, FarmStation::MilkPackaging},
-        {leatherFactoryCountText, c.leatherQuantityAt_LeatherFactory, FarmStation::LeatherFactory},
-        {cheeseFactoryCountText, c.milkQuantityAt_CheeseFactory, FarmStation::CheeseFactory},
-        {iceCreamFactoryCountText, c.milkQuantityAt_IceCreamFactory, FarmStation::IceCreamFactory},
-        {milkShakeFactoryCountText, c.milkQuantityAt_MilkShakeFactory, FarmStation::MilkShakeFactory},
-        {chocolateFactoryCountText, c.milkQuantityAt_ChocolateFactory, FarmStation::ChocolateFactory},
+        {milkPackagingCountLabel, c.milkQuantityAt_Packaging, FarmStation::MilkPackaging},
+        {leatherFactoryCountLabel, c.leatherQuantityAt_LeatherFactory, FarmStation::LeatherFactory},
+        {cheeseFactoryCountLabel, c.milkQuantityAt_CheeseFactory, FarmStation::CheeseFactory},
+        {iceCreamFactoryCountLabel, c.milkQuantityAt_IceCreamFactory, FarmStation::IceCreamFactory},
+        {milkShakeFactoryCountLabel, c.milkQuantityAt_MilkShakeFactory, FarmStation::MilkShakeFactory},
+        {chocolateFactoryCountLabel, c.milkQuantityAt_ChocolateFactory, FarmStation::ChocolateFactory},
     };
     static_assert(std::size(labels) == std::size(decltype(labelMemos_){}));
     for (std::size_t i = 0; i < std::size(labels); ++i)
@@ -151,14 +151,17 @@ void CharacterHandler::RefreshBar(const ProgressBar& bar, const std::vector<Char
 }
 
 void CharacterHandler::RefreshProgressBars() {
-    RefreshBar(feedingBar, listOfCow_Feeding, StationTime(FarmStation::Feeding));
-    RefreshBar(meatFactoryBar, listOfCow_MeatFactory, StationTime(FarmStation::MeatFactory));
-    RefreshBar(milkPackagingBar, listOfBox_MilkPackaging, StationTime(FarmStation::MilkPackaging));
-    RefreshBar(leatherFactoryBar, listOfBox_LeatherFactory, StationTime(FarmStation::LeatherFactory));
-    RefreshBar(cheeseFactoryBar, listOfBox_CheeseFactory, StationTime(FarmStation::CheeseFactory));
-    RefreshBar(milkShakeFactoryBar, listOfBox_MilkShakeFactory, StationTime(FarmStation::MilkShakeFactory));
-    RefreshBar(iceCreamFactoryBar, listOfBox_IceCreamFactory, StationTime(FarmStation::IceCreamFactory));
-    RefreshBar(chocolateFactoryBar, listOfBox_ChocolateFactory, StationTime(FarmStation::ChocolateFactory));
+    RefreshBar(feedingProgressBar, listOfCow_Feeding, StationTime(FarmStation::Feeding));
+    RefreshBar(meatFactoryProgressBar, listOfCow_MeatFactory, StationTime(FarmStation::MeatFactory));
+    RefreshBar(milkPackagingProgressBar, listOfBox_MilkPackaging, StationTime(FarmStation::MilkPackaging));
+    RefreshBar(leatherFactoryProgressBar, listOfBox_LeatherFactory, StationTime(FarmStation::LeatherFactory));
+    RefreshBar(cheeseFactoryProgressBar, listOfBox_CheeseFactory, StationTime(FarmStation::CheeseFactory));
+    RefreshBar(milkShakeFactoryProgressBar, listOfBox_MilkShakeFactory,
+               StationTime(FarmStation::MilkShakeFactory));
+    RefreshBar(iceCreamFactoryProgressBar, listOfBox_IceCreamFactory,
+               StationTime(FarmStation::IceCreamFactory));
+    RefreshBar(chocolateFactoryProgressBar, listOfBox_ChocolateFactory,
+               StationTime(FarmStation::ChocolateFactory));
 }
 
 }  // namespace dalvony

@@ -196,26 +196,26 @@ private:
         h.popUp_ForMilkShakeFactory_Anim = &Object("MilkShakeFactory", popUps);
 
         engine::GameObject* labels = &Object("Labels", &farm);
-        h.feedingCountText = Label("Feeding", labels);
-        h.milkingCountText = Label("Milking", labels);
-        h.milkContainerCountText = Label("MilkContainer", labels);
-        h.meatFactoryCountText = Label("MeatFactory", labels);
-        h.milkPackagingCountText = Label("MilkPackaging", labels);
-        h.leatherFactoryCountText = Label("LeatherFactory", labels);
-        h.cheeseFactoryCountText = Label("CheeseFactory", labels);
-        h.iceCreamFactoryCountText = Label("IceCreamFactory", labels);
-        h.milkShakeFactoryCountText = Label("MilkShakeFactory", labels);
-        h.chocolateFactoryCountText = Label("ChocolateFactory", labels);
+        h.feedingCountLabel = Label("Feeding", labels);
+        h.milkingCountLabel = Label("Milking", labels);
+        h.milkContainerCountLabel = Label("MilkContainer", labels);
+        h.meatFactoryCountLabel = Label("MeatFactory", labels);
+        h.milkPackagingCountLabel = Label("MilkPackaging", labels);
+        h.leatherFactoryCountLabel = Label("LeatherFactory", labels);
+        h.cheeseFactoryCountLabel = Label("CheeseFactory", labels);
+        h.iceCreamFactoryCountLabel = Label("IceCreamFactory", labels);
+        h.milkShakeFactoryCountLabel = Label("MilkShakeFactory", labels);
+        h.chocolateFactoryCountLabel = Label("ChocolateFactory", labels);
 
         engine::GameObject* bars = &Object("Bars", &farm);
-        h.feedingBar = Bar("Feeding", bars);
-        h.meatFactoryBar = Bar("MeatFactory", bars);
-        h.milkPackagingBar = Bar("MilkPackaging", bars);
-        h.leatherFactoryBar = Bar("LeatherFactory", bars);
-        h.cheeseFactoryBar = Bar("CheeseFactory", bars);
-        h.milkShakeFactoryBar = Bar("MilkShakeFactory", bars);
-        h.iceCreamFactoryBar = Bar("IceCreamFactory", bars);
-        h.chocolateFactoryBar = Bar("ChocolateFactory", bars);
+        h.feedingProgressBar = Bar("Feeding", bars);
+        h.meatFactoryProgressBar = Bar("MeatFactory", bars);
+        h.milkPackagingProgressBar = Bar("MilkPackaging", bars);
+        h.leatherFactoryProgressBar = Bar("LeatherFactory", bars);
+        h.cheeseFactoryProgressBar = Bar("CheeseFactory", bars);
+        h.milkShakeFactoryProgressBar = Bar("MilkShakeFactory", bars);
+        h.iceCreamFactoryProgressBar = Bar("IceCreamFactory", bars);
+        h.chocolateFactoryProgressBar = Bar("ChocolateFactory", bars);
 
         engine::GameObject* hud = &Object("Hud", &farm);
         h.managerRequireButton = &Object("ManagerButton", hud);

@@ -35,12 +35,12 @@ TEST_F(RefreshTest, CountLabelsShowTheCountOverTheCapacity) {
     store().MilkShakefactoryInfo.packingCapacity = IdleCurrency(40);
     h().countData.milkQuantityAt_MilkShakeFactory = 7;
     farm.Step();
-    EXPECT_EQ(h().feedingCountText->text, "5/12.35K");
-    EXPECT_EQ(h().milkShakeFactoryCountText->text, "7/40");
-    EXPECT_EQ(h().iceCreamFactoryCountText->text.find("0/"), 0u);
+    EXPECT_EQ(h().feedingCountLabel->text, "5/12.35K");
+    EXPECT_EQ(h().milkShakeFactoryCountLabel->text, "7/40");
+    EXPECT_EQ(h().iceCreamFactoryCountLabel->text.find("0/"), 0u);
     h().countData.milkQuantityAt_MilkShakeFactory = 8;
     farm.Step();
-    EXPECT_EQ(h().milkShakeFactoryCountText->text, "8/40");
+    EXPECT_EQ(h().milkShakeFactoryCountLabel->text, "8/40");
 }
 
 // Two cows with 10 s and 20 s left on a 30 s station: the bar is half full and reads "15".
@@ -48,13 +48,13 @@ TEST_F(RefreshTest, ABarShowsTheShareDoneAndTheAverageSecondsLeft) {
     store().FeedingInfo.timeTostay = 30;
     h().listOfCow_Feeding = {Staying(10), Staying(20)};
     farm.Step();
-    EXPECT_FLOAT_EQ(h().feedingBar.fill->fillAmount, 0.5f);
-    EXPECT_EQ(h().feedingBar.timer->text, "15");
-    EXPECT_TRUE(h().feedingBar.fill->gameObject().Parent()->ActiveSelf());
+    EXPECT_FLOAT_EQ(h().feedingProgressBar.fill->fillAmount, 0.5f);
+    EXPECT_EQ(h().feedingProgressBar.timer->text, "15");
+    EXPECT_TRUE(h().feedingProgressBar.fill->gameObject().Parent()->ActiveSelf());
 }
 
 TEST_F(RefreshTest, ABarIsHiddenWithNothingLeftToDo) {
-    engine::GameObject* bar = h().meatFactoryBar.fill->gameObject().Parent();
+    engine::GameObject* bar = h().meatFactoryProgressBar.fill->gameObject().Parent();
     store().MeatFactoryInfo.meat_And_Skin_ProductionTime = 10;
     for (const auto& records :
          {std::vector<CharacterRecord>{}, std::vector<CharacterRecord>{Staying(0), Staying(0)}}) {
@@ -69,11 +69,11 @@ TEST_F(RefreshTest, ABarIsHiddenWithNothingLeftToDo) {
     store().MeatFactoryInfo.meat_And_Skin_ProductionTime = 0;
     h().listOfCow_MeatFactory = {Staying(3)};
     farm.Step();
-    EXPECT_EQ(h().meatFactoryBar.fill->fillAmount, 0.0f);
+    EXPECT_EQ(h().meatFactoryProgressBar.fill->fillAmount, 0.0f);
     store().MeatFactoryInfo.meat_And_Skin_ProductionTime = 2;
     farm.Step();
-    EXPECT_EQ(h().meatFactoryBar.fill->fillAmount, 0.0f);
-    EXPECT_EQ(h().meatFactoryBar.timer->text, "3");
+    EXPECT_EQ(h().meatFactoryProgressBar.fill->fillAmount, 0.0f);
+    EXPECT_EQ(h().meatFactoryProgressBar.timer->text, "3");
 }
 
 TEST_F(RefreshTest, TheManagerButtonShowsWhileAPlaceHasStalled) {
@@ -218,7 +218,7 @@ TEST_F(RefreshTest, NothingIsShownBeforeInit) {
     fresh.Store().hooks.farm.Init = nullptr;
     fresh.Handler().managerRequirementCount = 3;
     fresh.Step(2);
-    EXPECT_EQ(fresh.Handler().feedingCountText->text, "");
+    EXPECT_EQ(fresh.Handler().feedingCountLabel->text, "");
     EXPECT_TRUE(fresh.Handler().managerRequireButton->ActiveSelf()) << "untouched";
 }
 

@@ -50,6 +50,11 @@ TEST_F(StartupTest, AFirstStartShowsTheOpeningPhase) {
     EXPECT_EQ(Constants::MaxLimit_MilkShakeFactory, 3);
     EXPECT_EQ(Constants::MaxLimit_Breeding, 100);
     EXPECT_EQ(Constants::MaxLimit_MilkContainer, 100);
+    // The data store has put the buildings back to their level 0: part 0 only.
+    for (engine::GameObject* root : {h().feedingRoot, h().milkShakeFactoryRoot}) {
+        EXPECT_TRUE(root->Child(0).ActiveSelf());
+        EXPECT_FALSE(root->Child(1).ActiveSelf());
+    }
 }
 
 TEST_F(StartupTest, AfterTheOpeningPhaseTheFarmIsShownAndTheCowsSing) {
