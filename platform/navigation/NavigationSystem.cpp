@@ -29,7 +29,13 @@ NavigationSystem* NavigationSystem::Current() {
 }
 
 bool NavigationSystem::Rebuild(Scene& scene) {
-    return mesh_.Build(CollectBoxes<NavMeshGround>(scene), CollectBoxes<NavMeshObstacle>(scene), settings_);
+    auto ground = CollectBoxes<NavMeshGround>(scene);
+    if (ground.empty()) {
+        // A scene without walkable ground (a loading screen) simply has no navigation.
+        mesh_.Clear();
+        return false;
+    }
+    return mesh_.Build(ground, CollectBoxes<NavMeshObstacle>(scene), settings_);
 }
 
 void NavigationSystem::Bind(NavMeshAgent& agent) {

@@ -1,5 +1,7 @@
 #include "platform/resources/Resources.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ const GameObject* Resources::FindTemplate(std::string_view name) const {
         return nullptr;
     }
     return it->second.get();
+}
+
+GameObject* Resources::FindTemplateToEdit(std::string_view name) {
+    return const_cast<GameObject*>(std::as_const(*this).FindTemplate(name));
 }
 
 }  // namespace engine

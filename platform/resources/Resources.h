@@ -21,6 +21,8 @@ public:
     // Takes ownership; returns the stored template for further setup.
     GameObject& RegisterTemplate(std::string name, std::unique_ptr<GameObject> object);
     const GameObject* FindTemplate(std::string_view name) const;
+    // For scene setup steps that attach components to a template before the scene runs.
+    GameObject* FindTemplateToEdit(std::string_view name);
     void ClearTemplates() { templates_.clear(); }
 
 private:
