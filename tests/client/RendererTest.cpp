@@ -5,6 +5,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/backend/sdl/SceneRenderer.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
@@ -47,11 +49,28 @@ TEST_F(ClientTest, BlobShadowDarkensTheGroundBesideAnObject) {
 
 TEST_F(ClientTest, HundredsOfTheSameModelCostOneDrawCall) {
     for (int i = 0; i < 400; ++i)
-        AddModel(engine.CurrentScene(), "TestBox", {float(i % 20) * 3 - 30, 0, float(i / 20) * 3 - 30});
+        AddModel(engine.CurrentScene(), "TestBox", {float(i % 20) * 1.2f - 12, 0, float(i / 20) * 1.2f - 12});
     Render();
     // Ground, boxes, shadows.
     EXPECT_EQ(client->Stats().drawCalls, 3);
-    EXPECT_EQ(client->Stats().instances, 403);
+    EXPECT_EQ(client->Stats().instances + client->Stats().culled, 403);
+    EXPECT_GT(client->Stats().instances, 200);
+}
+
+TEST_F(ClientTest, ObjectsOutsideTheViewAreNotSent) {
+    Render();
+    int shown = client->Stats().instances;
+    AddModel(engine.CurrentScene(), "TestBox", {0, 0, 300});
+    AddModel(engine.CurrentScene(), "TestBox", {-300, 0, 0});
+    GameObject& edge = AddModel(engine.CurrentScene(), "TestBox", {0, 0, 0});
+    Render(1);
+    EXPECT_EQ(client->Stats().instances, shown + 1);
+    EXPECT_EQ(client->Stats().culled, 2);
+    // Half in view is in view.
+    Vec3 right = farm.camera->ScreenToWorldPoint({float(Screen::Width()), float(Screen::Height()) / 2, 100});
+    edge.transform().SetPosition({right.x, 0, right.z});
+    Render(1);
+    EXPECT_EQ(client->Stats().instances, shown + 1);
 }
 
 TEST_F(ClientTest, WalkingFigureMovesWhileAStandingOneDoesNot) {

@@ -24,6 +24,38 @@ constexpr float kFlatRatio = 0.12f;    // a ground tile or a road casts no blob
 // hidden under it, would cost more fill than all the farm's figures together).
 constexpr float kMaxBlobRadius = 3.5f;
 
+struct WorldBox {
+    Vec3 centre, extent;  // extent: half size of the axis-aligned box around the rotated bounds
+};
+
+WorldBox BoxOf(const GpuMesh& mesh, const Matrix4& model) {
+    Vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    float e[3];
+    for (int row = 0; row < 3; ++row)
+        e[row] = std::abs(model.At(row, 0)) * half.x + std::abs(model.At(row, 1)) * half.y +
+                 std::abs(model.At(row, 2)) * half.z;
+    return {model.TransformPoint((mesh.boundsMin + mesh.boundsMax) * 0.5f), {e[0], e[1], e[2]}};
+}
+
+// True when all eight corners lie beyond one of the view's six planes.
+bool OutsideView(const Matrix4& viewProjection, const WorldBox& box) {
+    int beyond[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 p = box.centre + Vec3{corner & 1 ? box.extent.x : -box.extent.x,
+                                   corner & 2 ? box.extent.y : -box.extent.y,
+                                   corner & 4 ? box.extent.z : -box.extent.z};
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = viewProjection.At(row, 0) * p.x + viewProjection.At(row, 1) * p.y +
+                        viewProjection.At(row, 2) * p.z + viewProjection.At(row, 3);
+        for (int axis = 0; axis < 3; ++axis) {
+            beyond[axis * 2] += clip[axis] > clip[3];
+            beyond[axis * 2 + 1] += clip[axis] < -clip[3];
+        }
+    }
+    return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+}
+
 void SetVec3(GLint location, Vec3 v) {
     glUniform3f(location, v.x, v.y, v.z);
 }
@@ -68,7 +100,7 @@ void SceneRenderer::Draw(const Scene& scene, const Resources& resources, const R
     for (Batch& b : batches_) b.instances.clear();
     shadows_.clear();
     meshes_.BeginFrame();
-    Walk walk{resources, time};
+    Walk walk{resources, view.viewProjection, time};
     for (int i = 0; i < scene.RootCount(); ++i) Collect(scene.Root(i), Matrix4::Identity(), {}, walk);
 
     glEnable(GL_DEPTH_TEST);
@@ -95,31 +127,34 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentMatri
         auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
         if (!renderer || !renderer->Enabled()) continue;
         if (const GpuMesh* mesh = meshes_.Get(walk.resources, renderer->model))
-            AddInstance(*mesh, world, renderer->tint, pose, renderer->castShadow);
+            AddInstance(*mesh, world, renderer->tint, pose, renderer->castShadow, walk);
     }
     for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), world, pose, walk);
 }
 
 void SceneRenderer::AddInstance(const GpuMesh& mesh, const Matrix4& model, Color tint, PoseParams pose,
-                                bool castShadow) {
+                                bool castShadow, const Walk& walk) {
     bool translucent = tint.a < 0.999f;
     if (tint.a <= 0.001f) return;
+    WorldBox box = BoxOf(mesh, model);
+    if (OutsideView(walk.viewProjection, box)) {
+        ++stats_.culled;
+        return;
+    }
     auto key = std::uint64_t(reinterpret_cast<std::uintptr_t>(&mesh)) * 2 + (translucent ? 1 : 0);
     auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
     if (added) batches_.push_back({&mesh, translucent, {}});
-    batches_[it->second].instances.push_back({model, tint, {float(pose.kind), pose.phase}});
-    if (castShadow && !translucent) AddShadow(mesh, model);
+    // The pose's sines are the same for every vertex of the instance: worked out once here.
+    float phase = pose.phase;
+    batches_[it->second].instances.push_back(
+        {model,
+         tint,
+         float(pose.kind),
+         {std::sin(phase), std::cos(phase), std::sin(phase * 0.5f), std::sin(phase * 2.0f)}});
+    if (castShadow && !translucent) AddShadow(box.centre, box.extent);
 }
 
-void SceneRenderer::AddShadow(const GpuMesh& mesh, const Matrix4& model) {
-    Vec3 centre = model.TransformPoint((mesh.boundsMin + mesh.boundsMax) * 0.5f);
-    Vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
-    Vec3 extent;  // half size of the world-space box around the rotated bounds
-    for (int row = 0; row < 3; ++row) {
-        float e = std::abs(model.At(row, 0)) * half.x + std::abs(model.At(row, 1)) * half.y +
-                  std::abs(model.At(row, 2)) * half.z;
-        (row == 0 ? extent.x : row == 1 ? extent.y : extent.z) = e;
-    }
+void SceneRenderer::AddShadow(Vec3 centre, Vec3 extent) {
     float footprint = std::max(extent.x, extent.z);
     if (extent.y < kFlatRatio * footprint || footprint > kMaxBlobRadius) return;
     shadows_.push_back({{centre.x, centre.y - extent.y + kShadowLift, centre.z, kShadowStrength},
@@ -162,9 +197,13 @@ void SceneRenderer::DrawBatches(const RenderView& view, bool translucent) {
                               reinterpret_cast<void*>(base + offsetof(Instance, tint)));
         glVertexAttribDivisor(tintLocation, 1);
         glEnableVertexAttribArray(tintLocation + 1);
-        glVertexAttribPointer(tintLocation + 1, 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>(base + offsetof(Instance, pose)));
+        glVertexAttribPointer(tintLocation + 1, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, poseKind)));
         glVertexAttribDivisor(tintLocation + 1, 1);
+        glEnableVertexAttribArray(tintLocation + 2);
+        glVertexAttribPointer(tintLocation + 2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, wave)));
+        glVertexAttribDivisor(tintLocation + 2, 1);
         SetVec3(boundsMin, b.mesh->boundsMin);
         SetVec3(boundsMax, b.mesh->boundsMax);
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,

@@ -26,6 +26,7 @@ struct RenderView {
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
+    int culled = 0;             // instances outside the view, not sent
     std::int64_t vertices = 0;  // vertex shader invocations of the scene pass
 };
 
@@ -44,7 +45,8 @@ private:
     struct Instance {
         Matrix4 model;
         Color tint;
-        float pose[2];
+        float poseKind;
+        float wave[4];
     };
     struct Shadow {
         float centre[4];  // x, y, z, strength
@@ -57,12 +59,14 @@ private:
     };
     struct Walk {
         const Resources& resources;
+        const Matrix4& viewProjection;
         double time;
     };
 
     void Collect(const GameObject& object, const Matrix4& parentMatrix, PoseParams pose, const Walk& walk);
-    void AddInstance(const GpuMesh& mesh, const Matrix4& model, Color tint, PoseParams pose, bool castShadow);
-    void AddShadow(const GpuMesh& mesh, const Matrix4& model);
+    void AddInstance(const GpuMesh& mesh, const Matrix4& model, Color tint, PoseParams pose, bool castShadow,
+                     const Walk& walk);
+    void AddShadow(Vec3 centre, Vec3 extent);
     void DrawBatches(const RenderView& view, bool translucent);
     void DrawShadows(const RenderView& view);
 

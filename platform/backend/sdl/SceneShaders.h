@@ -12,7 +12,8 @@ layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iTint;
-layout(location = 7) in vec2 iPose;  // kind, phase
+layout(location = 7) in float iPoseKind;
+layout(location = 8) in vec4 iWave;  // sin p, cos p, sin p/2, sin 2p of the pose's phase p, from the CPU
 
 uniform mat4 uViewProjection;
 uniform vec3 uBoundsMin;
@@ -25,9 +26,8 @@ const int kWalk = 1, kEat = 2, kIdle = 3, kCarry = 4, kWhistle = 5, kWalkAndEat 
 
 // Legs are the lowest third of a figure, the head the front fifth of a four-legged one (models face +Z).
 vec3 Posed(vec3 p) {
-    int kind = int(iPose.x + 0.5);
+    int kind = int(iPoseKind + 0.5);
     if (kind == 0) return p;
-    float phase = iPose.y;
     vec3 size = max(uBoundsMax - uBoundsMin, vec3(1e-4));
     vec3 centre = (uBoundsMin + uBoundsMax) * 0.5;
     float up = (p.y - uBoundsMin.y) / size.y;
@@ -37,25 +37,25 @@ vec3 Posed(vec3 p) {
         float side = p.x >= centre.x ? 1.0 : -1.0;
         float pair = fourLegged && p.z < centre.z ? -1.0 : 1.0;  // diagonal legs move together: a trot
         float leg = clamp((0.35 - up) / 0.35, 0.0, 1.0);
-        p.z += sin(phase) * side * pair * leg * size.y * 0.14;
-        p.y += abs(cos(phase)) * size.y * 0.035;
+        p.z += iWave.x * side * pair * leg * size.y * 0.14;
+        p.y += abs(iWave.y) * size.y * 0.035;
         if (kind == kCarry) p.z -= up * up * size.y * 0.05;  // leaning back under the load
     }
     if (fourLegged && (kind == kEat || kind == kWalkAndEat)) {
         float head = clamp((ahead - 0.22) / 0.2, 0.0, 1.0);
-        float nod = kind == kEat ? 0.65 + 0.35 * sin(phase) : 0.8;
+        float nod = kind == kEat ? 0.65 + 0.35 * iWave.x : 0.8;
         p.y -= head * size.y * 0.3 * nod;
     }
     if (kind == kIdle) {
-        p.y = uBoundsMin.y + (p.y - uBoundsMin.y) * (1.0 + 0.025 * sin(phase));
-        p.x += clamp((ahead - 0.25) / 0.25, 0.0, 1.0) * sin(phase * 0.5) * size.x * 0.08;
+        p.y = uBoundsMin.y + (p.y - uBoundsMin.y) * (1.0 + 0.025 * iWave.x);
+        p.x += clamp((ahead - 0.25) / 0.25, 0.0, 1.0) * iWave.z * size.x * 0.08;
     }
     if (kind == kWhistle) {
-        p.x += sin(phase) * up * up * size.y * 0.07;
-        p.y += max(sin(phase * 2.0), 0.0) * size.y * 0.03;
+        p.x += iWave.x * up * up * size.y * 0.07;
+        p.y += max(iWave.w, 0.0) * size.y * 0.03;
     }
     if (kind == kPickup) {
-        float bend = clamp((up - 0.45) / 0.55, 0.0, 1.0) * (0.5 + 0.5 * sin(phase));
+        float bend = clamp((up - 0.45) / 0.55, 0.0, 1.0) * (0.5 + 0.5 * iWave.x);
         p.z += bend * size.y * 0.25;
         p.y -= bend * size.y * 0.12;
     }

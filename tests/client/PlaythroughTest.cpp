@@ -1,0 +1,136 @@
+// The opening of the game as a new player plays it in the window, with SDL mouse events: the first-run
+// panel's two guided taps, the rest of the ten calves from the bottom bar, the feeding wait area's
+// manager tapped while milking is still locked (its hint takes the camera to the lock), milking bought by
+// a tap on the lock, and the wait area's cows sent on. Screenshots are written at three moments into the
+// build folder: playthrough_1_first_run.png, playthrough_2_ten_calves.png, playthrough_3_milking.png.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/backend/headless/HeadlessLoop.h"
+#include "platform/backend/sdl/Client.h"
+#include "platform/camera/Screen.h"
+#include "platform/collision/Collider.h"
+#include "farm/TutorialPanel.h"
+#include "tests/client/ClientFixture.h"
+#include "tests/client/VirtualDisplay.h"
+#include "tests/hands/HandsGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace dalvony_test {
+namespace {
+
+using engine::Vec2;
+
+class PlaythroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VirtualDisplay& display = VirtualDisplay::Shared();
+        if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        ASSERT_TRUE(game.Booted());
+        std::string whyNot;
+        engine::ClientOptions options;
+        options.frames = 1;  // automation: no vsync
+        client = engine::Client::Open(game.Engine(), options, whyNot);
+        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
+    }
+
+    engine::FrameImage Render(int frames) {
+        engine::FrameImage image;
+        for (int i = 0; i < frames; ++i) client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
+        return image;
+    }
+    // Game time that the player only watches: stepped without drawing, then one frame drawn.
+    bool WaitFor(const std::function<bool()>& done, float maxSeconds) {
+        for (int i = 0; i < int(maxSeconds * 60) && !done(); ++i) game.Step();
+        Render(1);
+        return done();
+    }
+    void Screenshot(const engine::FrameImage& image, const char* name) {
+        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
+        // Not a blank frame: the top-left, the middle and the bottom differ.
+        const Rgb a = PixelAt(image, 5, 5), b = PixelAt(image, image.width / 2, image.height / 2),
+                  c = PixelAt(image, image.width / 2, image.height - 40);
+        EXPECT_TRUE(a.Brightness() != b.Brightness() || b.Brightness() != c.Brightness()) << name;
+    }
+
+    // Screen pixels (origin bottom-left) to the window's (origin top-left).
+    Vec2 WindowPoint(Vec2 screen) const {
+        const engine::WindowSize window = client->GetWindow().Size();
+        const float toWindow = float(window.width) / float(engine::Screen::Width());
+        return {screen.x * toWindow, (float(engine::Screen::Height()) - screen.y) * toWindow};
+    }
+    void Click(Vec2 screen) {
+        const Vec2 at = WindowPoint(screen);
+        for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = client->GetWindow().Id();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = int(at.x);
+            event.button.y = int(at.y);
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            Render(1);
+        }
+    }
+    Vec2 UiCentre(const engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
+    }
+    // Where a farm object's collider shows on screen.
+    Vec2 WorldCentre(std::string_view path) {
+        const engine::Bounds b = game.Find(path).GetComponent<engine::BoxCollider>()->WorldBounds();
+        return game.ScreenPointOf((b.min + b.max) * 0.5f);
+    }
+    int Calves() { return game.Farm().CowCreatedFromBreeding.Get(); }
+
+    TempFolder folder;
+    HandsGame game{folder.Path()};
+    std::unique_ptr<engine::Client> client;
+};
+
+TEST_F(PlaythroughTest, TheOpeningFromTheFirstRunPanelToMilking) {
+    // 1. The first-run panel: the hand on the first breeding button.
+    Screenshot(Render(30), "playthrough_1_first_run.png");
+    auto& panel = *game.Find("Canvas/Panels/TutorialPanel").GetComponent<dalvony::TutorialPanel>();
+    Click(UiCentre(*panel.hand));
+    Click(UiCentre(*panel.hand));
+    ASSERT_EQ(Calves(), 2);
+    ASSERT_TRUE(game.Shown("Canvas/BottomHUD"));
+
+    // 2. Ten calves from the bottom bar, as fast as feeding takes them.
+    const Vec2 breed = UiCentre(game.Find("Canvas/BottomHUD/BreedButtons/BlackCowButton"));
+    while (Calves() < 10) {
+        ASSERT_TRUE(WaitFor([&] { return game.Farm().ChechIfCowCanGenerateFromBreeding(); }, 120));
+        Click(breed);
+    }
+    EXPECT_EQ(game.Farm().IsFirstLaunch.Get(), 1);
+    EXPECT_TRUE(game.Shown("Canvas/BottomHUD/UpgradeButton"));
+    Screenshot(Render(200), "playthrough_2_ten_calves.png");  // the camera has glided back
+
+    // 3. A cow in the wait area; its manager sends it on, but milking is still locked: the hint takes the
+    // camera to the lock, which the player taps to buy milking, and the manager again.
+    ASSERT_TRUE(WaitFor([&] { return game.Farm().CowInFeeding_Queue.Get() > 0; }, 180));
+    game.Calls().clear();
+    { auto p = WorldCentre("Farm/Stations/FeedingWaitArea/Manager"); fprintf(stderr, "DBG manager at %f %f queue=%d\n", p.x, p.y, game.Farm().CowInFeeding_Queue.Get()); }
+    Click(WorldCentre("Farm/Stations/FeedingWaitArea/Manager"));
+    for (auto& l : game.Calls()) fprintf(stderr, "DBG call %s\n", l.c_str());
+    fprintf(stderr, "DBG tapTuto=%d started=%d\n", game.Farm().FeedingQueueTapTutorial.Get(), game.Farm().CowCount_WhoStartedForMilking.Get());
+    EXPECT_TRUE(game.Shown("Farm/Hints/milkingUnlockTuto"));
+    Render(150);
+    ASSERT_GT(game.Store().gameCurrency.RealValue(), game.Store().baseValue.unlock_Cost_milking.RealValue());
+    Click(WorldCentre("Farm/Stations/Milking/Lock"));
+    ASSERT_EQ(game.Farm().IsMilkingUnlock.Get(), 1);
+    Render(90);
+    Click(WorldCentre("Farm/Stations/FeedingWaitArea/Manager"));
+    EXPECT_GT(game.Farm().CowCount_WhoStartedForMilking.Get() + game.Farm().CowInMilking.Get(), 0);
+    Screenshot(Render(240), "playthrough_3_milking.png");
+}
+
+}  // namespace
+}  // namespace dalvony_test
