@@ -1,8 +1,10 @@
 // The frame cost of a busy farm in the real scene: 200 cows walking, wandering and staying through the
-// chain, and 200 product items in production, carried or queued.
+// chain, and 200 product items in production, carried or queued. The third argument keeps (1) or
+// switches off (0) the cows' trigger boxes, whose contact search is the collision system's.
 
 #include <benchmark/benchmark.h>
 
+#include "platform/collision/Collider.h"
 #include "tests/cows/CowFarm.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,10 +34,20 @@ void BM_FarmFrame(benchmark::State& state) {
         if (farm.Engine().Time().frameCount % 300 == 0) farm.Handler().SendAllCowToMilking();
     };
     farm.RunSeconds(60);
+    // Without the cows' trigger boxes: what the agents themselves cost.
+    if (state.range(2) == 0)
+        for (auto* cow : farm.Cows())
+            if (auto* box = cow->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     for (auto _ : state) farm.Step();
     state.counters["cows"] = double(farm.Cows().size());
     state.counters["items"] = double(farm.Items().size());
 }
-BENCHMARK(BM_FarmFrame)->Args({0, 0})->Args({200, 200})->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_FarmFrame)
+    ->Args({0, 0, 1})
+    ->Args({0, 200, 1})
+    ->Args({200, 200, 1})
+    ->Args({200, 200, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
 
 }  // namespace
