@@ -1,8 +1,11 @@
 // The real game in the client: the main scene on screen, and the executable's fallback without a display.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -10,6 +13,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "services/GameSession.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/support/TempFolder.h"
@@ -25,19 +30,34 @@ bool IsFlatGround(const std::string& model) {
            model.find("Road") != std::string::npos || model.find("Path") != std::string::npos;
 }
 
-TEST(GameClientTest, MainSceneShowsTheFarm) {
-    VirtualDisplay& display = VirtualDisplay::Shared();
-    if (!display.Ok()) GTEST_SKIP() << display.Problem();
+// The game booted into its main scene, in a window.
+class GameClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VirtualDisplay& display = VirtualDisplay::Shared();
+        if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        session =
+            std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{data.Path(), 1, std::nullopt});
+        std::string whyNot;
+        ClientOptions options;
+        options.frames = 1;
+        client = Client::Open(session->Engine(), options, whyNot);
+        ASSERT_TRUE(client) << whyNot;
+        ASSERT_TRUE(session->Boot());
+    }
+    FrameImage Render(int frames) {
+        FrameImage image;
+        for (int i = 0; i < frames; ++i) client->Frame(kFixedStep, i + 1 == frames ? &image : nullptr);
+        return image;
+    }
+
     TempFolder data;
-    dalvony::GameSession session({data.Path(), 1, std::nullopt});
-    std::string whyNot;
-    ClientOptions options;
-    options.frames = 1;
-    auto client = Client::Open(session.Engine(), options, whyNot);
-    ASSERT_TRUE(client) << whyNot;
-    ASSERT_TRUE(session.Boot());
-    FrameImage image;
-    for (int i = 0; i < 30; ++i) client->Frame(kFixedStep, i == 29 ? &image : nullptr);
+    std::unique_ptr<dalvony::GameSession> session;
+    std::unique_ptr<Client> client;
+};
+
+TEST_F(GameClientTest, MainSceneShowsTheFarm) {
+    FrameImage image = Render(30);
     const Camera* camera = Camera::Main();
     ASSERT_TRUE(camera);
 
@@ -59,8 +79,8 @@ TEST(GameClientTest, MainSceneShowsTheFarm) {
     // The farm's buildings, figures and props stand where the camera says they are: their centres
     // show their own colours, not the grass.
     int onScreen = 0, standingOut = 0;
-    for (const MeshRenderer* renderer : session.Engine().CurrentScene().FindObjectsOfType<MeshRenderer>()) {
-        const Mesh* mesh = session.Engine().Resources().FindModel(renderer->model);
+    for (const MeshRenderer* renderer : session->Engine().CurrentScene().FindObjectsOfType<MeshRenderer>()) {
+        const Mesh* mesh = session->Engine().Resources().FindModel(renderer->model);
         if (!mesh || IsFlatGround(renderer->model)) continue;
         Vec3 centre = renderer->transform().TransformPoint((mesh->boundsMin + mesh->boundsMax) * 0.5f);
         Vec3 s = camera->WorldToScreenPoint(centre);
@@ -75,7 +95,31 @@ TEST(GameClientTest, MainSceneShowsTheFarm) {
     EXPECT_GT(standingOut, onScreen * 6 / 10);
 }
 
-TEST(GameClientTest, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {
+TEST_F(GameClientTest, HudButtonTakesAClickMadeOfSdlMouseEvents) {
+    Render(2);
+    Scene& scene = session->Engine().CurrentScene();
+    std::map<std::string, int> clicks;
+    for (Button* button : scene.FindObjectsOfType<Button>())
+        button->onClick.AddListener([&clicks, name = button->gameObject().Name()] { ++clicks[name]; });
+    GameObject* breed = scene.Find("Canvas/BottomHUD/BreedButtons/BlackCowButton");
+    ASSERT_TRUE(breed);
+    Rect r = *breed->GetComponent<RectTransform>()->ScreenRect();
+    WindowSize window = client->GetWindow().Size();
+    float toWindow = float(window.width) / float(Screen::Width());
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = client->GetWindow().Id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = int(r.Center().x * toWindow);
+        event.button.y = int((float(Screen::Height()) - r.Center().y) * toWindow);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        Render(1);
+    }
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"BlackCowButton", 1}}));
+}
+
+TEST(GameExecutableTest, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {
     TempFolder data;
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
                           std::string(DALVONY_EXECUTABLE) + " --frames 3 --data " + data.Path().string() +
