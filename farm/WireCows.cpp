@@ -22,7 +22,7 @@ namespace {
 
 // Templates are finished here, while the scene is built and before anything copies them.
 engine::GameObject* TemplateToSetUp(std::string_view name) {
-    return const_cast<engine::GameObject*>(engine::Engine::Current().Resources().FindTemplate(name));
+    return engine::Engine::Current().Resources().FindTemplateToEdit(name);
 }
 
 template <class T>
