@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +15,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
-#include "scene/SceneNames.h"
-#include "scene/Scenes.h"
 #include "services/GameSession.h"
+#include "services/GameWiring.h"
+#include "app/ScenarioRunner.h"
 #if DALVONY_HAS_CLIENT
 #include "platform/backend/sdl/Client.h"
 #endif
@@ -33,6 +35,7 @@ struct Options {
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
+    std::optional<std::string> script;  // headless only
     WindowOptions window;
 };
 
@@ -41,12 +44,13 @@ constexpr std::uint64_t kScreenshotFrames = 60;
 
 void PrintUsage() {
     std::fprintf(stderr,
-                 "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N] [--data DIR]\n"
+                 "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N] [--data DIR] [--script FILE]\n"
                  "               [--size WxH] [--screenshot FILE] [--bench-frames N]\n"
                  "  --headless        run without a window at a fixed time step\n"
                  "  --frames N        run N frames, then exit\n"
                  "  --seconds T       run T seconds of game time, then exit (headless)\n"
                  "  --seed N          seed of the game's random numbers\n"
+                 "  --script FILE     play the game headless from a script (- reads standard input)\n"
                  "  --data DIR        the data folder (default: $XDG_DATA_HOME/dalvony)\n"
                  "  --size WxH        window size (default 540x960, portrait)\n"
                  "  --screenshot FILE write the last frame as a PNG (after --frames N, default %d)\n"
@@ -92,6 +96,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value();
             if (!v || !ParseNumber(*v, s) || !(s >= 0)) return std::nullopt;
             o.seconds = s;
+        } else if (arg == "--script") {
+            auto v = value();
+            if (!v || v->empty()) return std::nullopt;
+            o.script = std::string(*v);
+            o.headless = true;
         } else if (arg == "--seed") {
             auto v = value();
             if (!v || !ParseNumber(*v, o.seed)) return std::nullopt;
@@ -116,16 +125,29 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return o;
 }
 
-int RunHeadless(engine::Engine& engine, const Options& o) {
-    engine::HeadlessLoop loop(engine);
+int RunHeadless(dalvony::GameSession& session, const Options& o) {
+    engine::HeadlessLoop loop(session.Engine());
     if (o.seconds)
         loop.RunSeconds(*o.seconds);
     else
         loop.RunFrames(o.frames.value_or(600));
-    engine.Quit();
-    engine::Log::Info("headless run done: " + std::to_string(engine.Time().frameCount) + " frames, " +
-                      std::to_string(engine.Time().time) + " s of game time");
+    const auto& time = session.Engine().Time();
+    engine::Log::Info("headless run done: " + std::to_string(time.frameCount) + " frames, " +
+                      std::to_string(time.time) + " s of game time");
+    session.Quit();
     return 0;
+}
+
+// The scenario runner: commands from the file, or from standard input for "-".
+int RunScript(const Options& o, const std::filesystem::path& dataRoot) {
+    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout);
+    if (*o.script == "-") return runner.Run(std::cin);
+    std::ifstream file(*o.script);
+    if (!file) {
+        engine::Log::Error("cannot read the script " + *o.script);
+        return 2;
+    }
+    return runner.Run(file);
 }
 
 #if DALVONY_HAS_CLIENT
@@ -153,6 +175,7 @@ std::optional<int> RunClient(const Options& o, const std::filesystem::path& data
 }  // namespace
 
 int main(int argc, char** argv) {
+    dalvony::RegisterGameSetups();
     auto options = ParseOptions(argc, argv);
     if (!options) {
         PrintUsage();
@@ -171,8 +194,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dalvony: built without the window client: running the headless game instead\n");
 #endif
     }
-    engine::Engine engine(options->seed);
-    dalvony::RegisterScenes(engine);
-    engine.LoadScene(dalvony::kMainScene);
-    return RunHeadless(engine, *options);
+    if (options->script) return RunScript(*options, *dataRoot);
+    dalvony::GameSession session({*dataRoot, options->seed, dalvony::DefaultFrozenClockStart()});
+    if (!session.Boot()) return 1;
+    return RunHeadless(session, *options);
 }

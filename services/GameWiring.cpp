@@ -1,0 +1,18 @@
+#include "services/GameWiring.h"
+
+#include "economy/WireEconomy.h"
+#include "farm/WireCows.h"
+#include "farm/WireFarm.h"
+#include "presentation/WireHud.h"
+#include "scene/MainScene.h"
+
+namespace dalvony {
+
+void RegisterGameSetups() {
+    AddMainSceneSetup("economy", [](engine::Scene& scene, const MainSceneAssets&) { WireEconomy(scene); });
+    AddMainSceneSetup("farm", WireFarm);
+    AddMainSceneSetup("cows", WireCows);
+    AddMainSceneSetup("hud", WireHud);
+}
+
+}  // namespace dalvony
