@@ -11,11 +11,13 @@
 #include <functional>
 #include <string>
 
+#include "farm/TutorialPanel.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/backend/sdl/Client.h"
 #include "platform/camera/Screen.h"
 #include "platform/collision/Collider.h"
-#include "farm/TutorialPanel.h"
+#include "platform/collision/CollisionSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/VirtualDisplay.h"
 #include "tests/hands/HandsGame.h"
@@ -41,7 +43,8 @@ protected:
 
     engine::FrameImage Render(int frames) {
         engine::FrameImage image;
-        for (int i = 0; i < frames; ++i) client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
+        for (int i = 0; i < frames; ++i)
+            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
         return image;
     }
     // Game time that the player only watches: stepped without drawing, then one frame drawn.
@@ -64,28 +67,61 @@ protected:
         const float toWindow = float(window.width) / float(engine::Screen::Width());
         return {screen.x * toWindow, (float(engine::Screen::Height()) - screen.y) * toWindow};
     }
-    void Click(Vec2 screen) {
+    void Mouse(Uint32 type, Vec2 screen) {
         const Vec2 at = WindowPoint(screen);
-        for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-            SDL_Event event{};
-            event.type = type;
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = client->GetWindow().Id();
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = int(at.x);
+            event.motion.y = int(at.y);
+        } else {
             event.button.windowID = client->GetWindow().Id();
             event.button.button = SDL_BUTTON_LEFT;
             event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
             event.button.clicks = 1;
             event.button.x = int(at.x);
             event.button.y = int(at.y);
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-            Render(1);
         }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        Render(1);
+    }
+    void Click(Vec2 screen) {
+        Mouse(SDL_MOUSEBUTTONDOWN, screen);
+        Mouse(SDL_MOUSEBUTTONUP, screen);
+    }
+    // A finger drawn across the farm, held a moment at the end so that the camera settles.
+    void Drag(Vec2 from, Vec2 to) {
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        constexpr int kSteps = 20;
+        for (int i = 1; i <= kSteps; ++i) Mouse(SDL_MOUSEMOTION, from + (to - from) * (float(i) / kSteps));
+        Render(90);
+        Mouse(SDL_MOUSEBUTTONUP, to);
     }
     Vec2 UiCentre(const engine::GameObject& object) {
         return object.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
     }
-    // Where a farm object's collider shows on screen.
-    Vec2 WorldCentre(std::string_view path) {
-        const engine::Bounds b = game.Find(path).GetComponent<engine::BoxCollider>()->WorldBounds();
-        return game.ScreenPointOf((b.min + b.max) * 0.5f);
+    // A point where the player sees a farm object and can tap it: on its collider's outline on screen,
+    // clear of the interface, with the object itself first along the camera's ray.
+    Vec2 TapPointOf(std::string_view path) {
+        engine::GameObject& object = game.Find(path);
+        const engine::Bounds b = object.GetComponent<engine::BoxCollider>()->WorldBounds();
+        constexpr int kSamples = 8;
+        for (int i = 1; i < kSamples; ++i)
+            for (int j = 1; j < kSamples; ++j)
+                for (int k : {kSamples / 2, 1, kSamples - 1}) {
+                    const engine::Vec3 at{b.min.x + (b.max.x - b.min.x) * float(i) / kSamples,
+                                          b.min.y + (b.max.y - b.min.y) * float(j) / kSamples,
+                                          b.min.z + (b.max.z - b.min.z) * float(k) / kSamples};
+                    const Vec2 screen = game.ScreenPointOf(at);
+                    if (engine::EventSystem::Get().IsPointerOverUI(screen)) continue;
+                    auto hit =
+                        engine::CollisionSystem::Get().Raycast(game.Camera().ScreenPointToRay(screen), 1000);
+                    if (hit && hit->gameObject == &object) return screen;
+                }
+        ADD_FAILURE() << path << " shows nowhere the player can tap it";
+        return {};
     }
     int Calves() { return game.Farm().CowCreatedFromBreeding.Get(); }
 
@@ -114,20 +150,17 @@ TEST_F(PlaythroughTest, TheOpeningFromTheFirstRunPanelToMilking) {
     Screenshot(Render(200), "playthrough_2_ten_calves.png");  // the camera has glided back
 
     // 3. A cow in the wait area; its manager sends it on, but milking is still locked: the hint takes the
-    // camera to the lock, which the player taps to buy milking, and the manager again.
+    // camera to the lock, which the player taps where it shows beside the bottom bar's buttons to buy
+    // milking; then the manager again.
     ASSERT_TRUE(WaitFor([&] { return game.Farm().CowInFeeding_Queue.Get() > 0; }, 180));
-    game.Calls().clear();
-    { auto p = WorldCentre("Farm/Stations/FeedingWaitArea/Manager"); fprintf(stderr, "DBG manager at %f %f queue=%d\n", p.x, p.y, game.Farm().CowInFeeding_Queue.Get()); }
-    Click(WorldCentre("Farm/Stations/FeedingWaitArea/Manager"));
-    for (auto& l : game.Calls()) fprintf(stderr, "DBG call %s\n", l.c_str());
-    fprintf(stderr, "DBG tapTuto=%d started=%d\n", game.Farm().FeedingQueueTapTutorial.Get(), game.Farm().CowCount_WhoStartedForMilking.Get());
+    Click(TapPointOf("Farm/Stations/FeedingWaitArea/Manager"));
     EXPECT_TRUE(game.Shown("Farm/Hints/milkingUnlockTuto"));
     Render(150);
     ASSERT_GT(game.Store().gameCurrency.RealValue(), game.Store().baseValue.unlock_Cost_milking.RealValue());
-    Click(WorldCentre("Farm/Stations/Milking/Lock"));
+    Click(TapPointOf("Farm/Stations/Milking/Lock"));
     ASSERT_EQ(game.Farm().IsMilkingUnlock.Get(), 1);
     Render(90);
-    Click(WorldCentre("Farm/Stations/FeedingWaitArea/Manager"));
+    Click(TapPointOf("Farm/Stations/FeedingWaitArea/Manager"));
     EXPECT_GT(game.Farm().CowCount_WhoStartedForMilking.Get() + game.Farm().CowInMilking.Get(), 0);
     Screenshot(Render(240), "playthrough_3_milking.png");
 }
