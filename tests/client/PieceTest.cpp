@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/backend/sdl/FrameStats.h"
+#include "platform/backend/sdl/MeshCache.h"
 #include "platform/backend/sdl/Pose.h"
 #include "platform/backend/sdl/SoundSynth.h"
 #include "platform/core/Math.h"
+#include "tests/client/TestFarm.h"
 
 namespace dalvony_test {
 namespace {
@@ -43,6 +45,21 @@ TEST(PoseTest, PhaseWrapsAndFiguresStartingTogetherAreOutOfStep) {
     EXPECT_NE(MakePose(PoseKind::Walk, 3, 1, 1).phase, MakePose(PoseKind::Walk, 3, 1, 2).phase);
     // Speed 0 freezes the motion.
     EXPECT_EQ(MakePose(PoseKind::Walk, 1, 0, 5).phase, MakePose(PoseKind::Walk, 9, 0, 5).phase);
+}
+
+TEST(WindingTest, NormalsTellWhichFacesAreTurnedAway) {
+    Mesh box = BoxMesh({1, 1, 1}, Color::White());
+    EXPECT_EQ(WindingOf(box), Winding::CounterClockwise);
+    Mesh reversed = box;
+    for (std::size_t t = 0; t < reversed.indices.size(); t += 3)
+        std::swap(reversed.indices[t + 1], reversed.indices[t + 2]);
+    EXPECT_EQ(WindingOf(reversed), Winding::Clockwise);
+    Mesh mixed = box;
+    std::swap(mixed.indices[1], mixed.indices[2]);
+    EXPECT_EQ(WindingOf(mixed), Winding::Mixed);
+    Mesh noNormals = box;
+    for (Vertex& v : noNormals.vertices) v.normal = {};
+    EXPECT_EQ(WindingOf(noNormals), Winding::Mixed);
 }
 
 TEST(FrameStatsTest, MedianAndNinetyFifthPercentileByNearestRank) {

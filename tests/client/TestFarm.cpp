@@ -26,7 +26,8 @@ Mesh BoxMesh(Vec3 size, Color color) {
     };
     for (const auto& face : faces) {
         auto base = std::uint32_t(mesh.vertices.size());
-        Vec3 normal = Normalized(Cross(face[1] - face[0], face[2] - face[0]));
+        // Outward: from the box's middle through the face's middle.
+        Vec3 normal = Normalized((face[0] + face[2]) * 0.5f - Vec3{0, h.y / 2, 0});
         for (const Vec3& corner : face) mesh.vertices.push_back({corner, normal, color});
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
     }

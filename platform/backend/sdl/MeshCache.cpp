@@ -28,6 +28,27 @@ void DeleteBuffers(GpuMesh& gpu) {
 
 }  // namespace
 
+Winding WindingOf(const Mesh& mesh) {
+    int outward = 0, inward = 0;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[t]];
+        const Vertex& b = mesh.vertices[mesh.indices[t + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
+        Vec3 face = Cross(b.position - a.position, c.position - a.position);
+        float agreement = Dot(face, a.normal + b.normal + c.normal);
+        if (face.SqrLength() < 1e-12f) continue;  // a degenerate sliver faces nowhere
+        if (agreement > 0)
+            ++outward;
+        else if (agreement < 0)
+            ++inward;
+        else
+            return Winding::Mixed;
+    }
+    if (outward > 0 && inward == 0) return Winding::Clockwise;  // left-handed: the cross product points out
+    if (inward > 0 && outward == 0) return Winding::CounterClockwise;
+    return Winding::Mixed;
+}
+
 MeshCache::~MeshCache() {
     for (auto& [name, entry] : entries_) DeleteBuffers(entry.gpu);
 }
@@ -83,6 +104,7 @@ void MeshCache::Upload(Entry& entry, const Mesh& mesh) {
     gpu.indexCount = GLsizei(mesh.indices.size());
     gpu.boundsMin = mesh.boundsMin;
     gpu.boundsMax = mesh.boundsMax;
+    gpu.winding = WindingOf(mesh);
 }
 
 }  // namespace engine

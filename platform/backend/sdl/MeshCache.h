@@ -15,13 +15,22 @@ namespace engine {
 
 class Resources;
 
+// Which way round a model's triangles go, seen from outside (as its vertex normals say), so that the
+// faces turned away can be culled; Mixed models are drawn two-sided.
+enum class Winding : std::uint8_t { Mixed, CounterClockwise, Clockwise };
+
 struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     Vec3 boundsMin{}, boundsMax{};
+    Winding winding = Winding::Mixed;
 };
+
+// From the normals: a model whose triangles all agree with them has a winding; any disagreement
+// (or a missing normal) makes it Mixed.
+Winding WindingOf(const Mesh& mesh);
 
 class MeshCache {
 public:

@@ -56,6 +56,23 @@ bool OutsideView(const Matrix4& viewProjection, const WorldBox& box) {
     return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
 
+float Determinant3(const Matrix4& m) {
+    return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+           m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+           m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+// Faces turned away from the camera are dropped before they are rasterised: llvmpipe pays per triangle.
+void SetCulling(Winding winding, bool mirrored) {
+    if (winding == Winding::Mixed) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace((winding == Winding::CounterClockwise) != mirrored ? GL_CCW : GL_CW);
+}
+
 void SetVec3(GLint location, Vec3 v) {
     glUniform3f(location, v.x, v.y, v.z);
 }
@@ -105,7 +122,6 @@ void SceneRenderer::Draw(const Scene& scene, const Resources& resources, const R
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // the procedural models' winding is not ours to rely on
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawBatches(view, false);
@@ -141,9 +157,11 @@ void SceneRenderer::AddInstance(const GpuMesh& mesh, const Matrix4& model, Color
         ++stats_.culled;
         return;
     }
-    auto key = std::uint64_t(reinterpret_cast<std::uintptr_t>(&mesh)) * 2 + (translucent ? 1 : 0);
+    bool mirrored = Determinant3(model) < 0;
+    auto key = std::uint64_t(reinterpret_cast<std::uintptr_t>(&mesh)) * 4 + (translucent ? 1 : 0) +
+               (mirrored ? 2 : 0);
     auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
-    if (added) batches_.push_back({&mesh, translucent, {}});
+    if (added) batches_.push_back({&mesh, translucent, mirrored, {}});
     // The pose's sines are the same for every vertex of the instance: worked out once here.
     float phase = pose.phase;
     batches_[it->second].instances.push_back(
@@ -204,6 +222,7 @@ void SceneRenderer::DrawBatches(const RenderView& view, bool translucent) {
         glVertexAttribPointer(tintLocation + 2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<void*>(base + offsetof(Instance, wave)));
         glVertexAttribDivisor(tintLocation + 2, 1);
+        SetCulling(b.mesh->winding, b.mirrored);
         SetVec3(boundsMin, b.mesh->boundsMin);
         SetVec3(boundsMax, b.mesh->boundsMax);
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -220,6 +239,7 @@ void SceneRenderer::DrawShadows(const RenderView& view) {
     glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadows_.size() * sizeof(Shadow)), shadows_.data(),
                  GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
     shadowProgram_.Use();
     glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m.data());
     glBindVertexArray(shadowArray_);

@@ -55,6 +55,7 @@ private:
     struct Batch {
         const GpuMesh* mesh = nullptr;
         bool translucent = false;
+        bool mirrored = false;  // a negative scale turns the winding round
         std::vector<Instance> instances;
     };
     struct Walk {
@@ -76,7 +77,7 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint shadowArray_ = 0, shadowQuad_ = 0, shadowBuffer_ = 0;
     std::vector<Batch> batches_;
-    std::unordered_map<std::uint64_t, std::size_t> batchIndex_;  // (mesh, translucent) → batch
+    std::unordered_map<std::uint64_t, std::size_t> batchIndex_;  // (mesh, translucent, mirrored) → batch
     std::vector<Instance> upload_;
     std::vector<Shadow> shadows_;
     RenderStats stats_;
