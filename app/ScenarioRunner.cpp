@@ -14,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "services/GameWiring.h"
+#include "farm/CharacterHandler.h"
 
 namespace dalvony {
 namespace {
@@ -52,12 +54,14 @@ ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out
 ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::Start() {
+    RegisterGameSetups();
     SessionOptions session;
     session.dataRoot = options_.dataRoot;
     session.seed = options_.seed;
     session.frozenClockStart = DefaultFrozenClockStart();
     session_ = std::make_unique<GameSession>(session);
-    session_->Boot();
+    // One frame in the main scene, so every component has started before the first command.
+    if (session_->Boot()) session_->Step(engine::kFixedStep);
 }
 
 int ScenarioRunner::Run(std::istream& script) {
@@ -258,6 +262,8 @@ bool ScenarioRunner::SetPreference(std::string_view type, std::string_view key, 
         error = "pref type is int, float or text";
         return false;
     }
+    // The farm keeps the values it reads every frame in memory: make it read them again.
+    if (CharacterHandler* farm = CharacterHandler::Instance()) farm->ReloadStoredValues();
     return true;
 }
 

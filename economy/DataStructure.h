@@ -80,6 +80,8 @@ public:
     void ReadLevelData();
     // Starts the background music and shows every station's building stages up to its level.
     void Init();
+    // The save file's record as it would be written now.
+    DataToSave SavedRecords() const;
 
 private:
     void SetBaseValueAsPer_RemoteConfig();
@@ -93,7 +95,6 @@ private:
                         LeatherFactoryInfo, CheeseFactoryInfo, IceCreamFactoryInfo, MilkShakefactoryInfo,
                         ChocolateFactoryInfo);
     }
-    DataToSave SavedRecords() const;
     // The first run: every record at level 0 with its station's base values, then saved.
     void CreateLevelData();
     void TakeSavedRecords(const DataToSave& saved);
