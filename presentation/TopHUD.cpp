@@ -1,5 +1,7 @@
 #include "presentation/TopHUD.h"
 
+#include <limits>
+
 #include "economy/DataStructure.h"
 #include "platform/core/Engine.h"
 #include "platform/persistence/PreferenceStore.h"
@@ -54,8 +56,10 @@ void TopHUD::ShowCalves(int calves, int levelTarget) {
 }
 
 int TopHUD::LevelTarget() const {
-    engine::PreferenceStore& prefs = engine::Engine::Current().Prefs();
-    return prefs.HasKey(kLevelKey) ? kCalvesPerLevel * prefs.GetInt(kLevelKey) : kCalvesPerLevel;
+    // One look-up a frame: a level never stored reads as the sentinel.
+    constexpr int kNoLevel = std::numeric_limits<int>::min();
+    const int level = engine::Engine::Current().Prefs().GetInt(kLevelKey, kNoLevel);
+    return level == kNoLevel ? kCalvesPerLevel : kCalvesPerLevel * level;
 }
 
 }  // namespace dalvony
