@@ -23,6 +23,13 @@ inline std::string Ledger(CowFarm& farm, const Shipped& shipped = {}) {
     std::map<std::string, int> said;
     auto count = [&said](const char* place) { ++said[place]; };
     std::set<const dalvony::CharacterPathData*> agents;
+    // The records each progress list must hold: those of the agents staying at that station.
+    std::map<const std::vector<dalvony::CharacterRecord>*, std::set<const dalvony::CharacterPathData*>>
+        staying;
+    dalvony::CharacterHandler& h = farm.Handler();
+    staying[&h.listOfCow_Feeding];
+    staying[&h.listOfCow_MeatFactory];
+    staying[&h.listOfSkin_MeatFactory];
     std::multiset<int> standsHeld;
     for (auto* cow : farm.Cows()) {
         const dalvony::CharacterPathData& r = *cow->characterInfo;
@@ -30,6 +37,8 @@ inline std::string Ledger(CowFarm& farm, const Shipped& shipped = {}) {
         if (r.isGoingToMilkStand) standsHeld.insert(r.milkStandIndex);
         if (r.characterType != cow->thisCharacterType)
             return "a cow's record holds another kind than the cow";
+        if (cow->thisCharacterType == T::CowAtFeeding && !r.isOnPath)
+            staying[&h.listOfCow_Feeding].insert(&r);
         switch (cow->thisCharacterType) {
             case T::Calf:
                 count("CowCount_WhoStartForFeeding");
@@ -54,6 +63,10 @@ inline std::string Ledger(CowFarm& farm, const Shipped& shipped = {}) {
     for (auto* item : farm.Items()) {
         const dalvony::CharacterPathData& r = *item->characterInfo;
         agents.insert(&r);
+        if (!r.isOnPath && item->thisCharacterType == T::CowAtMeatFactory)
+            staying[&h.listOfCow_MeatFactory].insert(&r);
+        if (!r.isOnPath && item->thisCharacterType == T::SkinAtMeatFactory)
+            staying[&h.listOfSkin_MeatFactory].insert(&r);
         switch (item->thisCharacterType) {
             case T::CowAtMeatFactory:
                 count(r.isOnPath ? "meatBoxCount_StartedFor_MeatFactoryQueue" : "CowInMeatFactory");
@@ -72,8 +85,14 @@ inline std::string Ledger(CowFarm& farm, const Shipped& shipped = {}) {
         }
     }
     said["meatBoxCount_StartedForSuperMarket"] = shipped.meatBoxes;
+    for (const auto& [list, records] : staying) {
+        std::set<const dalvony::CharacterPathData*> listed;
+        for (const auto& record : *list) listed.insert(record.get());
+        if (listed != records || list->size() != records.size())
+            return "a progress list holds " + std::to_string(list->size()) + " records for " +
+                   std::to_string(records.size()) + " staying at its station";
+    }
 
-    dalvony::CharacterHandler& h = farm.Handler();
     const dalvony::CountData& c = h.countData;
     const std::map<std::string, int> counters = {
         {"CowCount_WhoStartForFeeding", h.CowCount_WhoStartForFeeding.Get()},
