@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/audio/AudioListener.h"
@@ -19,6 +20,7 @@ using namespace engine;
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         audio = SdlAudio::Open(AudioSystem::Get());
         ASSERT_TRUE(audio) << "no audio device, not even SDL's dummy one";
         engine.CurrentScene().CreateObject("Main Camera").AddComponent<AudioListener>();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -26,6 +29,21 @@ float Limit(float v) {
     return a < 0.8f ? v : std::copysign(0.8f + 0.2f * std::tanh((a - 0.8f) * 5), v);
 }
 
+// Some sound to go to: a card, or a sound server's socket. Without one, opening ALSA only prints errors.
+bool SoundOutputPresent() {
+    std::error_code ec;
+    if (SDL_getenv("PULSE_SERVER")) return true;
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
+            return true;
+    }
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
 class DeviceLock {
 public:
     explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
@@ -44,6 +62,11 @@ SdlAudio::SdlAudio(AudioSystem& system, int sampleRate) : system_(system) {
 }
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(AudioSystem& system) {
+    // SDL_AUDIODRIVER (dummy, for one) is always honoured.
+    if (!SDL_getenv("SDL_AUDIODRIVER") && !SoundOutputPresent()) {
+        Log::Warning("no sound: this machine has no sound card or sound server");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no sound: SDL audio did not start (") + SDL_GetError() + ")");
         return nullptr;

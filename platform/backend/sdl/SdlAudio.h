@@ -17,8 +17,9 @@ class AudioSystem;
 
 class SdlAudio : public AudioOutput {
 public:
-    // Null, with a log line, when no audio device opens (no sound card: SDL_AUDIODRIVER=dummy opens one
-    // that plays nowhere). Registers the clips' lengths with the audio system and attaches to it.
+    // Null, with a log line, when the machine has no sound card or server, or no device opens
+    // (SDL_AUDIODRIVER=dummy opens one that plays nowhere). Registers the clips' lengths with the audio
+    // system and attaches to it.
     static std::unique_ptr<SdlAudio> Open(AudioSystem& system);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;

@@ -20,10 +20,13 @@ void RequestCoreContext() {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, WindowSize size, std::string& whyNot) {
     bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!driverChosen && !x11 && !wayland) {
         whyNot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    // Probe only the display that is there: probing an absent Wayland prints errors of its own.
+    if (!driverChosen && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
