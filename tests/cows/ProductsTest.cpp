@@ -90,6 +90,34 @@ TEST_F(Products, BoxTakenByATruckLeavesTheQueueAndTheWalkingList) {
     EXPECT_TRUE(h.walkingCharacterData.walkingCharacterList.empty());
 }
 
+// A unit delivered to an open factory becomes an item there for the factory's packing time; a closed
+// factory makes nothing of it.
+TEST_F(Products, DeliveredUnitsBecomeItemsOnlyAtOpenFactories) {
+    const struct {
+        T delivered;
+        dalvony::StoredInt dalvony::CharacterHandler::*unlocked;
+        int seconds;  // the scene's packing time
+    } factories[] = {{T::MilkAtPackaging, &dalvony::CharacterHandler::IsMilkPackagingUnlock, 24},
+                     {T::SkinAtLeatherFactory, &dalvony::CharacterHandler::IsLeatherFactoryUnlock, 24},
+                     {T::MilkAtCheeceFactory, &dalvony::CharacterHandler::IsCheeseFactoryUnlock, 28},
+                     {T::MilkAtMilkShakeFactory, &dalvony::CharacterHandler::IsMilkShakeFactoryUnlock, 30}};
+    for (const auto& f : factories) {
+        SCOPED_TRACE(int(f.delivered));
+        h.UpdateCount_In(f.delivered);
+        EXPECT_TRUE(farm.ItemsOfKind(f.delivered).empty());
+        (h.*f.unlocked).Set(1);
+        h.UpdateCount_In(f.delivered);
+        auto made = farm.ItemsOfKind(f.delivered);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_FLOAT_EQ(made[0]->characterInfo->remainTimeToStay, float(f.seconds));
+        EXPECT_TRUE(made[0]->characterInfo->isGoneThroughRandomPoint);
+    }
+    EXPECT_EQ(h.listOfBox_MilkPackaging.size(), 1u);
+    EXPECT_EQ(h.listOfBox_LeatherFactory.size(), 1u);
+    EXPECT_EQ(h.listOfBox_CheeseFactory.size(), 1u);
+    EXPECT_EQ(h.listOfBox_MilkShakeFactory.size(), 1u);
+}
+
 // Heading of a carrier in degrees, 0…360.
 float Heading(const engine::GameObject& worker) {
     return std::fmod(worker.transform().LocalEulerAngles().y + 720.0f, 360.0f);
