@@ -5,6 +5,7 @@
 #include "logistics/CowBoyCharacter.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/cows/FarmLedger.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,6 +19,16 @@ class CowJourney : public ::testing::Test {
 protected:
     TempFolder folder;
 };
+
+// The texts of the "+amount" pop-ups rising over the farm.
+std::vector<std::string> PopUps(CowFarm& farm) {
+    std::vector<std::string> texts;
+    engine::GameObject* characters = farm.Handler().characterParent;
+    for (int i = 0; i < characters->ChildCount(); ++i)
+        if (characters->Child(i).Name() == "EntryEarning")
+            texts.push_back(characters->Child(i).GetComponentInChildren<engine::Text>()->text);
+    return texts;
+}
 
 TEST_F(CowJourney, CalfWalksToItsMidpointThenToFeedingAndPaysTheEntryOnce) {
     CowFarm farm(folder.Path());
@@ -203,6 +214,7 @@ TEST_F(CowJourney, EnteringTheMeatFactoryPaysRemovesTheCowAndMakesOneMeatAndOneS
     ASSERT_TRUE(farm.RunUntil([&] { return farm.Cows().empty(); }, 120));
 
     EXPECT_EQ(farm.Money() - moneyBefore, 50);
+    EXPECT_EQ(PopUps(farm), std::vector<std::string>{"+50"});  // it outlives the cow
     EXPECT_EQ(farm.Handler().CowInMeatFactory.Get(), 1);
     EXPECT_EQ(farm.Handler().countData.skinCountIn_MeatFactory, 1);
     auto meat = farm.ItemsOfKind(T::CowAtMeatFactory);
