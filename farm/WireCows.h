@@ -3,7 +3,7 @@
 // scene and fills their references: the cow, item and milker templates get their components, the
 // cow models their animation-event receiver, the worker service its templates and points, and the
 // farm controller the queue parents, the breeding camera reference and its calls into the agents.
-// A step of the main scene's build (AddMainSceneSetup(WireCows)), after the farm controller is attached.
+// A step of the main scene's build ("cows", services/GameWiring.cpp), after the farm controller is attached.
 
 namespace engine {
 class Scene;

@@ -1,8 +1,8 @@
 #pragma once
-// The real main scene, booted headless on a data folder, with the cows, items, milkers and workers
-// wired. Until the farm controller and the data store are attached by the scene's own setup, the
-// fixture attaches them here with the references the cows use. A second farm on the same folder is a
-// restart: the first one quits (its save points run) when it goes.
+// The real main scene, booted headless on a data folder, with the data store, the farm controller and
+// the cows, items, milkers and workers wired by their own setup steps (the HUD is left out: its calls
+// stay empty). A second farm on the same folder is a restart: the first one quits (its save points
+// run) when it goes.
 
 #include <filesystem>
 #include <functional>
@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "economy/DataStructure.h"
+#include "economy/WireEconomy.h"
 #include "farm/CharacterHandler.h"
 #include "farm/Character_AfterMeatFActory.h"
 #include "farm/Character_Navmesh.h"
 #include "farm/WireCows.h"
+#include "farm/WireFarm.h"
 #include "logistics/WorkerHandler.h"
-#include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
-#include "platform/persistence/JsonRecord.h"
-#include "scene/AssetFiles.h"
 #include "scene/MainScene.h"
-#include "scene/SceneReferences.h"
 #include "services/GameSession.h"
 
 namespace dalvony_test {
@@ -34,20 +32,16 @@ struct FarmOptions {
     int meatTime = 0;
 };
 
-inline dalvony::UpgradableItem AssetBaseValues() {
-    dalvony::UpgradableItem base;
-    if (auto document = dalvony::LoadJsonAsset(dalvony::DataStructure::kBaseValuesAsset))
-        engine::FromJson(document->dump(), base);
-    return base;
-}
-
 class CowFarm {
 public:
     CowFarm(const std::filesystem::path& folder, FarmOptions options = {}) : options_(options) {
         dalvony::ClearMainSceneSetups();
-        dalvony::AddMainSceneSetup(
-            [this](engine::Scene& scene, const dalvony::MainSceneAssets&) { AttachControllers(scene); });
-        dalvony::AddMainSceneSetup(dalvony::WireCows);
+        dalvony::AddMainSceneSetup("economy", [this](engine::Scene& scene, const dalvony::MainSceneAssets&) {
+            dalvony::WireEconomy(scene);
+            SetStationTimes(scene);
+        });
+        dalvony::AddMainSceneSetup("farm", dalvony::WireFarm);
+        dalvony::AddMainSceneSetup("cows", dalvony::WireCows);
         session_ = std::make_unique<dalvony::GameSession>(
             dalvony::SessionOptions{.dataRoot = folder,
                                     .seed = options.seed,
@@ -125,54 +119,13 @@ public:
     std::function<void()> everyFrame;
 
 private:
-    static engine::Transform* Point(engine::Scene& scene, std::string_view field) {
-        engine::GameObject* object = dalvony::FindReference(scene, field);
-        return object ? &object->transform() : nullptr;
-    }
-
-    void AttachControllers(engine::Scene& scene) {
-        if (!scene.FindObjectOfType<dalvony::DataStructure>(true)) {
-            auto& store =
-                dalvony::FindReference(scene, "DataStructure")->AddComponent<dalvony::DataStructure>();
-            store.baseValue = AssetBaseValues();
-            if (options_.feedingTime) store.baseValue.timeToStay_Feeding = options_.feedingTime;
-            if (options_.milkingTime) store.baseValue.timeToStay_Milking = options_.milkingTime;
-            if (options_.meatTime) store.baseValue.timeToStay_MeatFactory = options_.meatTime;
-        }
-        if (scene.FindObjectOfType<dalvony::CharacterHandler>(true)) return;
-        auto& h =
-            dalvony::FindReference(scene, "CharacterHandler")->AddComponent<dalvony::CharacterHandler>();
-        using H = dalvony::CharacterHandler;
-        const std::pair<std::string_view, engine::Transform * H::*> points[] = {
-            {"cowInstantiatingPoint", &H::cowInstantiatingPoint},
-            {"randomMidPoints", &H::randomMidPoints},
-            {"feeding_targetParent", &H::feeding_targetParent},
-            {"feeding_Queue_targetParent", &H::feeding_Queue_targetParent},
-            {"milking_targetParent", &H::milking_targetParent},
-            {"milking_Queue_targetParent", &H::milking_Queue_targetParent},
-            {"meatFactory_targetParent", &H::meatFactory_targetParent},
-            {"stage1_Local_targetParent", &H::stage1_Local_targetParent},
-            {"stage2_Local_targetParent", &H::stage2_Local_targetParent},
-            {"milkingPoints", &H::milkingPoints},
-            {"milkmenPoints", &H::milkmenPoints},
-            {"cowBoyOfficePoint", &H::cowBoyOfficePoint},
-        };
-        for (const auto& [name, field] : points) h.*field = Point(scene, name);
-        const std::pair<std::string_view, engine::GameObject * H::*> objects[] = {
-            {"characterParent", &H::characterParent},
-            {"feedingQueue_characterParent", &H::feedingQueue_characterParent},
-            {"milkingQueue_characterParent", &H::milkingQueue_characterParent},
-            {"meatBoxParent", &H::meatBoxParent},
-            {"skinParent", &H::skinParent},
-        };
-        for (const auto& [name, field] : objects) h.*field = dalvony::FindReference(scene, name);
-        engine::Resources& resources = Engine().Resources();
-        h.cowTemplate = resources.FindTemplate("CowCharacter");
-        h.productItemTemplate = resources.FindTemplate("ProductItem");
-        h.milkerTemplate = resources.FindTemplate("Milker");
-        h.entryEarningTemplate = resources.FindTemplate("EntryEarning");
-        if (engine::GameObject* camera = dalvony::FindReference(scene, "_3dcamera"))
-            h._3dcamera = camera->GetComponent<engine::Camera>();
+    // The times a first start gives the stations (later starts read them from the save file).
+    void SetStationTimes(engine::Scene& scene) const {
+        auto* store = scene.FindObjectOfType<dalvony::DataStructure>(true);
+        if (!store) return;
+        if (options_.feedingTime) store->baseValue.timeToStay_Feeding = options_.feedingTime;
+        if (options_.milkingTime) store->baseValue.timeToStay_Milking = options_.milkingTime;
+        if (options_.meatTime) store->baseValue.timeToStay_MeatFactory = options_.meatTime;
     }
 
     FarmOptions options_;
