@@ -1,5 +1,7 @@
 #include "tests/client/ClientFixture.h"
 
+#include <SDL.h>
+
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -58,11 +60,23 @@ Rgb ClientTest::PixelOfWorld(const FrameImage& image, Vec3 world) const {
     return PixelAt(image, int(p.x), int(p.y));
 }
 
-Vec2 ClientTest::WindowPointOf(const GameObject& uiObject) const {
+Vec2 WindowPointOf(const Client& client, const GameObject& uiObject) {
     Rect r = *uiObject.GetComponent<RectTransform>()->ScreenRect();
-    WindowSize window = client->GetWindow().Size();
+    WindowSize window = client.GetWindow().Size();
     float toWindow = float(window.width) / float(Screen::Width());
     return {r.Center().x * toWindow, (float(Screen::Height()) - r.Center().y) * toWindow};
+}
+
+void PushMouseButton(const Client& client, bool pressed, Vec2 windowPoint) {
+    SDL_Event event{};
+    event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = client.GetWindow().Id();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = int(windowPoint.x);
+    event.button.y = int(windowPoint.y);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
 }  // namespace dalvony_test

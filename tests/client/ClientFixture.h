@@ -25,6 +25,11 @@ bool Greenish(Rgb p);
 bool Bluish(Rgb p);
 bool Orangeish(Rgb p);
 
+// The centre of a UI object's rectangle in window coordinates (y down), as SDL's mouse reports it.
+engine::Vec2 WindowPointOf(const engine::Client& client, const engine::GameObject& uiObject);
+// Queues an SDL left-button press or release at a window point, for the client's next frame.
+void PushMouseButton(const engine::Client& client, bool pressed, engine::Vec2 windowPoint);
+
 class ClientTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -34,8 +39,6 @@ protected:
     // Where a world point shows in the image.
     engine::Vec2 ImagePoint(engine::Vec3 world) const;
     Rgb PixelOfWorld(const engine::FrameImage& image, engine::Vec3 world) const;
-    // The centre of a UI object's rectangle in window coordinates (y down), as SDL's mouse reports it.
-    engine::Vec2 WindowPointOf(const engine::GameObject& uiObject) const;
 
     engine::Engine engine;
     TestFarm farm;

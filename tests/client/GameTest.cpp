@@ -1,5 +1,4 @@
 // The real game in the client: the main scene on screen, and the executable's fallback without a display.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -103,17 +102,8 @@ TEST_F(GameClientTest, HudButtonTakesAClickMadeOfSdlMouseEvents) {
         button->onClick.AddListener([&clicks, name = button->gameObject().Name()] { ++clicks[name]; });
     GameObject* breed = scene.Find("Canvas/BottomHUD/BreedButtons/BlackCowButton");
     ASSERT_TRUE(breed);
-    Rect r = *breed->GetComponent<RectTransform>()->ScreenRect();
-    WindowSize window = client->GetWindow().Size();
-    float toWindow = float(window.width) / float(Screen::Width());
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = client->GetWindow().Id();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = int(r.Center().x * toWindow);
-        event.button.y = int((float(Screen::Height()) - r.Center().y) * toWindow);
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    for (bool pressed : {true, false}) {
+        PushMouseButton(*client, pressed, WindowPointOf(*client, *breed));
         Render(1);
     }
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"BlackCowButton", 1}}));

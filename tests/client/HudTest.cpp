@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/camera/Screen.h"
@@ -21,36 +20,24 @@ protected:
         return PixelAt(image, int(r.x + r.width * 0.15f),
                        int(float(Screen::Height()) - (r.y + r.height * 0.5f)));
     }
-    void PushMouse(Uint32 type, Vec2 windowPoint) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = client->GetWindow().Id();
-        event.button.which = 0;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = int(windowPoint.x);
-        event.button.y = int(windowPoint.y);
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    Vec2 ButtonPoint() const { return WindowPointOf(*client, farm.button->gameObject()); }
 };
 
 TEST_F(HudTest, ButtonClickedWithSdlMouseEventsCallsItsListener) {
     Render();
-    Vec2 centre = WindowPointOf(farm.button->gameObject());
-    PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+    PushMouseButton(*client, true, ButtonPoint());
     Render(1);
     EXPECT_EQ(farm.clicks, 0);  // a click needs the release
-    PushMouse(SDL_MOUSEBUTTONUP, centre);
+    PushMouseButton(*client, false, ButtonPoint());
     Render(1);
     EXPECT_EQ(farm.clicks, 1);
 }
 
 TEST_F(HudTest, PressOnTheButtonReleasedElsewhereIsNoClick) {
     Render();
-    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(farm.button->gameObject()));
+    PushMouseButton(*client, true, ButtonPoint());
     Render(1);
-    PushMouse(SDL_MOUSEBUTTONUP, {20, 20});
+    PushMouseButton(*client, false, {20, 20});
     Render(1);
     EXPECT_EQ(farm.clicks, 0);
 }
@@ -59,10 +46,10 @@ TEST_F(HudTest, ButtonShowsItsColourAndItsStates) {
     Rgb normal = ButtonPixel(Render());
     EXPECT_TRUE(Orangeish(normal));
 
-    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(farm.button->gameObject()));
+    PushMouseButton(*client, true, ButtonPoint());
     Rgb pressed = ButtonPixel(Render(1));
     EXPECT_LT(pressed.Brightness(), normal.Brightness() - 30);
-    PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf(farm.button->gameObject()));
+    PushMouseButton(*client, false, ButtonPoint());
     Render(1);
 
     farm.button->interactable = false;

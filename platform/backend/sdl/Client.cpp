@@ -54,12 +54,8 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
     window_->SetVsync(!options.benchFrames && !options.frames);
 }
 
-Client::~Client() {
-    audio_.reset();
-    ui_.reset();
-    imgui_.reset();
-    scene_.reset();
-}
+// Members go in reverse order: sound and input first, the GL objects while the window's context lives.
+Client::~Client() = default;
 
 const RenderStats& Client::Stats() const {
     return scene_->Stats();
