@@ -472,6 +472,9 @@ private:
 public:
     // ---- breeding, cow agents, product items and their carriers (9) ----
 
+    // The operations of this block that scripts call by name.
+    static void DeclareCowOperations(engine::OperationTable& ops);
+
     // Breeds one calf if feeding has room (the calf button).
     void CreateBlackCow();
     // The manager button: the camera goes to the first stalled place.

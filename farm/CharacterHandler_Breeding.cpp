@@ -20,6 +20,11 @@ constexpr float kCalfFocusSeconds = 5;
 
 }  // namespace
 
+void CharacterHandler::DeclareCowOperations(engine::OperationTable& ops) {
+    ops.Add<&CharacterHandler::CreateBlackCow>("CreateBlackCow");
+    ops.Add<&CharacterHandler::OnTapManagerRequirement>("OnTapManagerRequirement");
+}
+
 void CharacterHandler::CreateBlackCow() {
     if (!ChechIfCowCanGenerateFromBreeding()) {
         PlayFeedingUpgradeTutorial();

@@ -159,6 +159,7 @@ void CharacterHandler::DeclareOperations(engine::OperationTable& ops) {
     ops.Add<&CharacterHandler::SaveLevelData>("SaveLevelData");
     ops.Add<&CharacterHandler::StopFocusOnBabyComingFromHospital>("StopFocusOnBabyComingFromHospital");
     DeclareHandsOperations(ops);
+    DeclareCowOperations(ops);
 }
 
 }  // namespace dalvony
