@@ -1,17 +1,14 @@
 #pragma once
-// The real main scene, booted headless on a data folder, with the data store and the farm controller
-// attached where the scene does not attach them yet (the store's start-up wired to the farm), the cows
-// wired and the HUD wired. Calls the HUD and the farm make into parts that are not built yet are written
-// to a journal ("tap", "haptic 2", "OnClickUpgrade 1", "factory_unlock factory_name milking"...). A
-// second game on the same folder is a restart: the first one quits (its save points run) when it goes.
+// The real main scene, booted headless on a data folder with the game's own wiring, and the data
+// store's start-up and level-ups connected to the farm controller where the wiring leaves that out. Calls the
+// HUD and the farm make into parts that are not built yet are written to a journal ("tap", "haptic 2",
+// "OnClickUpgrade 1", "factory_unlock factory_name milking"...). A second game on the same folder is a
+// restart: the first one quits (its save points run) when it goes.
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,21 +16,17 @@
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
 #include "farm/TutorialPanel.h"
-#include "farm/WireCows.h"
-#include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/persistence/JsonRecord.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
-#include "presentation/WireHud.h"
 #include "scene/MainScene.h"
-#include "scene/SceneReferences.h"
 #include "services/GameSession.h"
+#include "services/GameWiring.h"
 
 namespace dalvony_test {
 
@@ -86,114 +79,19 @@ namespace hands_detail {
 
 using H = dalvony::CharacterHandler;
 
-inline dalvony::UpgradableItem AssetBaseValues() {
-    std::ifstream in(std::string(DALVONY_SOURCE_DIR) + "/assets/" +
-                     std::string(dalvony::DataStructure::kBaseValuesAsset));
-    std::stringstream text;
-    text << in.rdbuf();
-    dalvony::UpgradableItem base;
-    engine::FromJson(text.str(), base);
-    return base;
-}
-
-// The farm controller's references that share their name with the scene's reference table.
-constexpr std::array<std::pair<std::string_view, engine::GameObject * H::*>, 36> kObjects{{
-    {"feedingRoot", &H::feedingRoot},
-    {"milkingRoot", &H::milkingRoot},
-    {"meatFactoryRoot", &H::meatFactoryRoot},
-    {"milkPackagingRoot", &H::milkPackagingRoot},
-    {"leatherFactoryRoot", &H::leatherFactoryRoot},
-    {"cheeseFactoryRoot", &H::cheeseFactoryRoot},
-    {"milkShakeFactoryRoot", &H::milkShakeFactoryRoot},
-    {"milkingLock", &H::milkingLock},
-    {"meatFactoryLock", &H::meatFactoryLock},
-    {"milkPackagingLock", &H::milkPackagingLock},
-    {"leatherFactoryLock", &H::leatherFactoryLock},
-    {"cheeseFactoryLock", &H::cheeseFactoryLock},
-    {"iceCreamFactoryLock", &H::iceCreamFactoryLock},
-    {"milkShakeFactoryLock", &H::milkShakeFactoryLock},
-    {"chocolateFactoryLock", &H::chocolateFactoryLock},
-    {"popUp_ForFeedingWaitArea_Anim", &H::popUp_ForFeedingWaitArea_Anim},
-    {"popUp_ForMilkingWaitArea_Anim", &H::popUp_ForMilkingWaitArea_Anim},
-    {"popUp_ForMilkContainer_Anim", &H::popUp_ForMilkContainer_Anim},
-    {"popUp_ForMeatTruck_Anim", &H::popUp_ForMeatTruck_Anim},
-    {"popUp_ForSkinAtMeatFactory_Anim", &H::popUp_ForSkinAtMeatFactory_Anim},
-    {"meatBoxParent", &H::meatBoxParent},
-    {"skinParent", &H::skinParent},
-    {"milkBoxParent", &H::milkBoxParent},
-    {"leatherBoxParent", &H::leatherBoxParent},
-    {"cheeseBoxParent", &H::cheeseBoxParent},
-    {"iceCreamBoxParent", &H::iceCreamBoxParent},
-    {"milkShakeBoxParent", &H::milkShakeBoxParent},
-    {"chocolateBoxParent", &H::chocolateBoxParent},
-    {"characterParent", &H::characterParent},
-    {"feedingQueue_characterParent", &H::feedingQueue_characterParent},
-    {"milkingQueue_characterParent", &H::milkingQueue_characterParent},
-    {"milkBody", &H::milkBody},
-    {"upgradeButton", &H::upgradeButton},
-    {"settingButton", &H::settingButton},
-    {"managerRequireButton", &H::managerRequireButton},
-    {"dragCamera2D", &H::dragCamera2D},
-}};
-
-constexpr std::array<std::pair<std::string_view, engine::Animator * H::*>, 7> kManagers{{
-    {"manager_ForMilkContainer_Anim", &H::manager_ForMilkContainer_Anim},
-    {"manager_ForMeatTruck_Anim", &H::manager_ForMeatTruck_Anim},
-    {"manager_ForSkinAtMeatFactory_Anim", &H::manager_ForSkinAtMeatFactory_Anim},
-    {"manager_ForMilkPackaging_Anim", &H::manager_ForMilkPackaging_Anim},
-    {"manager_ForLeatherFactory_Anim", &H::manager_ForLeatherFactory_Anim},
-    {"manager_ForCheeseFactory_Anim", &H::manager_ForCheeseFactory_Anim},
-    {"manager_ForMilkShakeFactory_Anim", &H::manager_ForMilkShakeFactory_Anim},
-}};
-
-constexpr std::array<std::pair<std::string_view, engine::Transform * H::*>, 12> kPoints{{
-    {"cowInstantiatingPoint", &H::cowInstantiatingPoint},
-    {"randomMidPoints", &H::randomMidPoints},
-    {"feeding_targetParent", &H::feeding_targetParent},
-    {"feeding_Queue_targetParent", &H::feeding_Queue_targetParent},
-    {"milking_targetParent", &H::milking_targetParent},
-    {"milking_Queue_targetParent", &H::milking_Queue_targetParent},
-    {"meatFactory_targetParent", &H::meatFactory_targetParent},
-    {"stage1_Local_targetParent", &H::stage1_Local_targetParent},
-    {"stage2_Local_targetParent", &H::stage2_Local_targetParent},
-    {"milkingPoints", &H::milkingPoints},
-    {"milkmenPoints", &H::milkmenPoints},
-    {"cowBoyOfficePoint", &H::cowBoyOfficePoint},
-}};
-
-inline void AttachFarm(engine::Scene& scene, const dalvony::MainSceneAssets& assets) {
-    if (scene.FindObjectOfType<H>(true)) return;  // the scene attaches its own
-    auto& h = dalvony::FindReference(scene, "CharacterHandler")->AddComponent<H>();
-    for (const auto& [name, field] : kObjects) h.*field = dalvony::FindReference(scene, name);
-    for (const auto& [name, field] : kManagers)
-        if (engine::GameObject* manager = dalvony::FindReference(scene, name))
-            h.*field = manager->GetComponent<engine::Animator>();
-    for (const auto& [name, field] : kPoints)
-        if (engine::GameObject* point = dalvony::FindReference(scene, name)) h.*field = &point->transform();
-    h._3dcamera = dalvony::FindReference(scene, "_3dcamera")->GetComponent<engine::Camera>();
-    h.cameraParentInitialPosition = h.dragCamera2D->transform().LocalPosition();
-    h.defaultFOV = assets.farm.settings.defaultFOV;
-    h.focusFOV = assets.farm.settings.focusFOV;
-    engine::Resources& resources = engine::Engine::Current().Resources();
-    h.cowTemplate = resources.FindTemplate("CowCharacter");
-    h.productItemTemplate = resources.FindTemplate("ProductItem");
-    h.milkerTemplate = resources.FindTemplate("Milker");
-    h.entryEarningTemplate = resources.FindTemplate("EntryEarning");
-    h.dustParticle = resources.FindTemplate("dustParticle");
-}
-
-// The store's start-up reaches the farm controller through its hooks.
-inline void AttachStore(engine::Scene& scene) {
-    if (scene.FindObjectOfType<dalvony::DataStructure>(true)) return;
-    auto& store = dalvony::FindReference(scene, "DataStructure")->AddComponent<dalvony::DataStructure>();
-    store.baseValue = AssetBaseValues();
-    dalvony::FarmHooks& f = store.hooks.farm;
+// The store's start-up and its level-ups reach the farm controller through its hooks.
+inline void ConnectStoreToFarm(engine::Scene& scene) {
+    auto* store = scene.FindObjectOfType<dalvony::DataStructure>(true);
+    if (!store) return;
+    dalvony::FarmHooks& f = store->hooks.farm;
     auto farm = [] { return dalvony::CharacterHandler::Instance(); };
-    f.InitializaMilkingStandData = [farm] { farm()->InitializaMilkingStandData(); };
-    f.ReadLevelData = [farm] { farm()->ReadLevelData(); };
-    f.Init = [farm] { farm()->Init(); };
-    f.CowCreatedFromBreeding = [farm] { return farm()->CowCreatedFromBreeding.Get(); };
-    f.SetMilkLevel = [farm] { farm()->SetMilkLevel(); };
+    if (!f.Init) f.Init = [farm] { farm()->Init(); };
+    if (!f.InitializaMilkingStandData)
+        f.InitializaMilkingStandData = [farm] { farm()->InitializaMilkingStandData(); };
+    if (!f.ReadLevelData) f.ReadLevelData = [farm] { farm()->ReadLevelData(); };
+    if (!f.CowCreatedFromBreeding)
+        f.CowCreatedFromBreeding = [farm] { return farm()->CowCreatedFromBreeding.Get(); };
+    if (!f.SetMilkLevel) f.SetMilkLevel = [farm] { farm()->SetMilkLevel(); };
     using Level = std::function<void(int)> dalvony::FarmHooks::*;
     const std::pair<Level, void (H::*)(int)> levels[] = {
         {&dalvony::FarmHooks::ResetFeeding_UptoUpgrade, &H::ResetFeeding_UptoUpgrade},
@@ -212,19 +110,16 @@ inline void AttachStore(engine::Scene& scene) {
         {&dalvony::FarmHooks::UpgradeMilkShakeFactory, &H::UpgradeMilkShakeFactory},
     };
     for (const auto& [hook, operation] : levels)
-        f.*hook = [farm, op = operation](int level) { (farm()->*op)(level); };
+        if (!(f.*hook)) f.*hook = [farm, op = operation](int level) { (farm()->*op)(level); };
 }
 
 }  // namespace hands_detail
 
 inline HandsGame::HandsGame(const std::filesystem::path& folder, std::uint64_t seed) {
-    dalvony::AddMainSceneSetup("controllers",
-                               [](engine::Scene& scene, const dalvony::MainSceneAssets& assets) {
-                                   hands_detail::AttachStore(scene);
-                                   hands_detail::AttachFarm(scene, assets);
-                               });
-    dalvony::AddMainSceneSetup("cows", dalvony::WireCows);
-    dalvony::AddMainSceneSetup("hud", dalvony::WireHud);
+    dalvony::RegisterGameSetups();
+    dalvony::AddMainSceneSetup("store start-up", [](engine::Scene& scene, const dalvony::MainSceneAssets&) {
+        hands_detail::ConnectStoreToFarm(scene);
+    });
     session_ = std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{
         .dataRoot = folder, .seed = seed, .frozenClockStart = dalvony::DefaultFrozenClockStart()});
     booted_ = session_->Boot();
