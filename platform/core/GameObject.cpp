@@ -10,29 +10,34 @@ namespace engine {
 
 // ---- Transform ----
 
-Vec3 Transform::Position() const {
+const Transform::Pose& Transform::WorldPose() const {
+    if (!worldDirty_) return world_;
     const GameObject* parent = owner_->Parent();
-    return parent ? parent->transform().TransformPoint(localPosition_) : localPosition_;
+    if (!parent) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const Pose& p = parent->transform().WorldPose();
+        world_ = {p.position + p.rotation * Scale(p.scale, localPosition_), p.rotation * localRotation_,
+                  Scale(p.scale, localScale_)};
+    }
+    worldDirty_ = false;
+    return world_;
+}
+
+void Transform::Changed() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (int i = 0; i < owner_->ChildCount(); ++i) owner_->Child(i).transform_.Changed();
 }
 
 void Transform::SetPosition(Vec3 world) {
     const GameObject* parent = owner_->Parent();
-    localPosition_ = parent ? parent->transform().InverseTransformPoint(world) : world;
-}
-
-Quat Transform::Rotation() const {
-    const GameObject* parent = owner_->Parent();
-    return parent ? parent->transform().Rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quat world) {
     const GameObject* parent = owner_->Parent();
     SetLocalRotation(parent ? parent->transform().Rotation().Inverse() * world : world);
-}
-
-Vec3 Transform::LossyScale() const {
-    const GameObject* parent = owner_->Parent();
-    return parent ? Scale(parent->transform().LossyScale(), localScale_) : localScale_;
 }
 
 void Transform::LookAt(Vec3 worldTarget) {
@@ -41,12 +46,14 @@ void Transform::LookAt(Vec3 worldTarget) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation() * Scale(LossyScale(), local);
+    const Pose& p = WorldPose();
+    return p.position + p.rotation * Scale(p.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 s = LossyScale();
-    Vec3 v = Rotation().Inverse() * (world - Position());
+    const Pose& p = WorldPose();
+    Vec3 s = p.scale;
+    Vec3 v = p.rotation.Inverse() * (world - p.position);
     auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
     return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
 }
@@ -134,6 +141,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     assert(child && !child->parent_);
     GameObject& ref = *child;
     child->parent_ = this;
+    child->transform_.Changed();
     children_.push_back(std::move(child));
     if (scene_ && !ref.scene_) {
         ref.JoinScene(*scene_, activeInHierarchy_);
@@ -163,6 +171,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     fromList.erase(it);
 
     parent_ = newParent;
+    transform_.Changed();
     auto& toList = newParent ? newParent->children_ : scene_->roots_;
     toList.push_back(std::move(self));
 
@@ -171,8 +180,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetRotation(worldRot);
         Vec3 parentScale = newParent ? newParent->transform_.LossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-        transform_.localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                                  safeDiv(worldScale.z, parentScale.z)};
+        transform_.SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                                  safeDiv(worldScale.z, parentScale.z)});
     }
     UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
 }

@@ -27,28 +27,43 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Vec3 LocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 degrees) {
         localEuler_ = degrees;
         localRotation_ = Quat::Euler(degrees);
+        Changed();
     }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q) {
         localRotation_ = q;
         localEuler_ = q.EulerAngles();
+        Changed();
     }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed();
+    }
 
-    // World values, derived through the parent chain.
-    Vec3 Position() const;
+    // World values, derived through the parent chain and kept until this transform or one of its
+    // ancestors changes.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const Pose& WorldPose() const;
+    Vec3 Position() const { return WorldPose().position; }
     void SetPosition(Vec3 world);
-    Quat Rotation() const;
+    Quat Rotation() const { return WorldPose().rotation; }
     void SetRotation(Quat world);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const { return WorldPose().scale; }
 
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
@@ -67,7 +82,13 @@ public:
 
 private:
     friend class GameObject;
+    // A change of the local values or of the parent: this transform and everything under it must
+    // derive its world pose again. A dirty transform's descendants are always dirty too.
+    void Changed();
+
     GameObject* owner_;
+    mutable Pose world_{};
+    mutable bool worldDirty_ = true;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_{};

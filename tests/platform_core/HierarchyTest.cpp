@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "platform/core/Engine.h"
@@ -51,6 +52,34 @@ TEST_F(HierarchyTest, ChildWorldPoseFollowsParent) {
     ExpectNear(child.transform().Position(), {12, 0, 0});
     child.transform().SetPosition({10, 4, 0});
     ExpectNear(child.transform().LocalPosition(), {0, 2, 0});
+}
+
+TEST_F(HierarchyTest, WorldPoseFollowsEveryChangeUpTheChain) {
+    // World poses are kept between reads: each change above a child must reach it.
+    GameObject& grand = scene.CreateObject("g");
+    GameObject& parent = grand.CreateChild("p");
+    GameObject& child = parent.CreateChild("c");
+    GameObject& other = scene.CreateObject("o");
+    child.transform().SetLocalPosition({0, 0, 1});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"grandparent moves", [&] { grand.transform().SetLocalPosition({10, 0, 0}); }, {10, 0, 1}},
+        {"parent turns", [&] { parent.transform().SetLocalEulerAngles({0, 90, 0}); }, {11, 0, 0}},
+        {"parent grows", [&] { parent.transform().SetLocalScale({2, 2, 2}); }, {12, 0, 0}},
+        {"grandparent moved by world position", [&] { grand.transform().SetPosition({0, 5, 0}); }, {2, 5, 0}},
+        {"child moves to another parent", [&] { child.SetParent(&other, false); }, {0, 0, 1}},
+        {"new parent moves", [&] { other.transform().SetLocalPosition({0, 0, 3}); }, {0, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        (void)child.transform().Position();  // read first, so a stale pose would show
+        c.apply();
+        SCOPED_TRACE(c.change);
+        ExpectNear(child.transform().Position(), c.expected);
+    }
 }
 
 TEST_F(HierarchyTest, ReparentingKeepsWorldPoseWhenAsked) {
