@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+
+#include <vector>
 #include "tests/client/ClientFixture.h"
 
 namespace dalvony_test {
@@ -69,6 +71,46 @@ TEST_F(HudTest, CanvasGroupAlphaFadesTheWholeHud) {
     EXPECT_FALSE(Orangeish(hidden));
     EXPECT_GT(std::abs(half.b - hidden.b), 5);
     EXPECT_GT(std::abs(half.b - shown.b), 5);
+}
+
+TEST_F(HudTest, EverySpriteDrawsInsideItsOwnBox) {
+    const char* names[] = {"coin",    "gem",   "calf",  "hand",   "lock",  "upgrade", "arrow",
+                           "star",    "close", "store", "person", "gear",  "sound",   "music",
+                           "vibrate", "clock", "video", "truck",  "check", "plus",    "circle",
+                           "button",  "bar",   "panel", ""};
+    GameObject& canvas = *farm.button->gameObject().Parent();
+    farm.button->gameObject().SetActive(false);
+    farm.bar->gameObject().SetActive(false);
+    FrameImage empty = Render();
+    constexpr int kColumns = 5;
+    constexpr float kCell = 200;
+    std::vector<Rect> cells;
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        GameObject& cell = CreateUIObject(engine.CurrentScene(), names[i], &canvas);
+        auto* rect = cell.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->anchoredPosition = {140 + float(i % kColumns) * kCell, -300 - float(i / kColumns) * kCell};
+        rect->sizeDelta = {150, 150};
+        cell.AddComponent<engine::Image>(names[i]);
+        cells.push_back(*rect->ScreenRect());
+    }
+    FrameImage gallery = Render(1);
+    auto changedIn = [&](Rect r, float grow) {
+        int changed = 0;
+        for (int y = int(r.y - grow); y < int(r.y + r.height + grow); ++y)
+            for (int x = int(r.x - grow); x < int(r.x + r.width + grow); ++x) {
+                Rgb a = PixelAt(empty, x, Screen::Height() - 1 - y),
+                    b = PixelAt(gallery, x, Screen::Height() - 1 - y);
+                changed += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        return changed;
+    };
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        // Antialiased edges may reach a pixel or two beyond the box; nothing further.
+        int inside = changedIn(cells[i], 0), around = changedIn(cells[i], 12) - changedIn(cells[i], 2);
+        EXPECT_GT(inside, int(cells[i].width * cells[i].height * 0.05f)) << '"' << names[i] << '"';
+        EXPECT_LE(around, int(cells[i].width) / 4) << '"' << names[i] << "\" spills out of its box";
+    }
 }
 
 TEST_F(HudTest, HorizontalFillShowsOnlyTheFilledPart) {

@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/MeshCache.h"
 #include "platform/backend/sdl/Pose.h"
 #include "platform/backend/sdl/SoundSynth.h"
+#include "platform/backend/sdl/SpriteShape.h"
 #include "platform/core/Math.h"
 #include "tests/client/TestFarm.h"
 
@@ -45,6 +46,38 @@ TEST(PoseTest, PhaseWrapsAndFiguresStartingTogetherAreOutOfStep) {
     EXPECT_NE(MakePose(PoseKind::Walk, 3, 1, 1).phase, MakePose(PoseKind::Walk, 3, 1, 2).phase);
     // Speed 0 freezes the motion.
     EXPECT_EQ(MakePose(PoseKind::Walk, 1, 0, 5).phase, MakePose(PoseKind::Walk, 9, 0, 5).phase);
+}
+
+TEST(SpriteTest, NamesPickTheirDrawingByTheFirstWordTheyContain) {
+    struct Case {
+        const char* name;
+        SpriteShape expected;
+    };
+    const Case cases[] = {
+        {"coin", SpriteShape::Coin},
+        {"Icon_Money", SpriteShape::Coin},
+        {"gem_icon", SpriteShape::Gem},
+        {"BabyIcon", SpriteShape::Calf},
+        {"hand", SpriteShape::Hand},
+        {"lock_bg", SpriteShape::Lock},
+        {"UpgradeArrow", SpriteShape::ArrowUp},
+        {"arrow", SpriteShape::Arrow},
+        {"store", SpriteShape::Store},
+        {"ManagerIcon", SpriteShape::Person},
+        {"settings", SpriteShape::Gear},
+        {"sound_on", SpriteShape::Speaker},
+        {"music_off", SpriteShape::Music},
+        {"vibration", SpriteShape::Vibration},
+        {"TimeTravel", SpriteShape::Clock},
+        {"clock", SpriteShape::Clock},
+        {"video", SpriteShape::Video},
+        {"button_green", SpriteShape::Button},
+        {"FillBg", SpriteShape::Bar},
+        {"panel", SpriteShape::Panel},
+        {"", SpriteShape::Rectangle},
+        {"unknown", SpriteShape::Rectangle},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShapeForSprite(c.name), c.expected) << c.name;
 }
 
 TEST(WindingTest, NormalsTellWhichFacesAreTurnedAway) {

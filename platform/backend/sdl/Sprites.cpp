@@ -16,26 +16,53 @@ struct Match {
 
 // Checked in order: "coin_button" is a coin, "lock_bg" a lock.
 constexpr std::array kMatches{
-    Match{"coin", SpriteShape::Coin},        Match{"money", SpriteShape::Coin},
-    Match{"cash", SpriteShape::Coin},        Match{"gem", SpriteShape::Gem},
-    Match{"diamond", SpriteShape::Gem},      Match{"calf", SpriteShape::Calf},
-    Match{"baby", SpriteShape::Calf},        Match{"cow", SpriteShape::Calf},
-    Match{"hand", SpriteShape::Hand},        Match{"lock", SpriteShape::Lock},
-    Match{"arrow", SpriteShape::Arrow},      Match{"star", SpriteShape::Star},
-    Match{"level", SpriteShape::Star},       Match{"close", SpriteShape::Close},
-    Match{"cross", SpriteShape::Close},      Match{"setting", SpriteShape::Gear},
-    Match{"gear", SpriteShape::Gear},        Match{"sound", SpriteShape::Speaker},
-    Match{"speaker", SpriteShape::Speaker},  Match{"music", SpriteShape::Music},
-    Match{"vibrat", SpriteShape::Vibration}, Match{"haptic", SpriteShape::Vibration},
-    Match{"clock", SpriteShape::Clock},      Match{"time", SpriteShape::Clock},
-    Match{"video", SpriteShape::Video},      Match{"truck", SpriteShape::Truck},
-    Match{"check", SpriteShape::Check},      Match{"tick", SpriteShape::Check},
-    Match{"plus", SpriteShape::Plus},        Match{"circle", SpriteShape::Circle},
-    Match{"dot", SpriteShape::Circle},       Match{"round", SpriteShape::Circle},
-    Match{"button", SpriteShape::Button},    Match{"btn", SpriteShape::Button},
-    Match{"bar", SpriteShape::Bar},          Match{"fill", SpriteShape::Bar},
-    Match{"slider", SpriteShape::Bar},       Match{"panel", SpriteShape::Panel},
-    Match{"bg", SpriteShape::Panel},         Match{"background", SpriteShape::Panel},
+    Match{"coin", SpriteShape::Coin},
+    Match{"money", SpriteShape::Coin},
+    Match{"cash", SpriteShape::Coin},
+    Match{"gem", SpriteShape::Gem},
+    Match{"diamond", SpriteShape::Gem},
+    Match{"calf", SpriteShape::Calf},
+    Match{"baby", SpriteShape::Calf},
+    Match{"cow", SpriteShape::Calf},
+    Match{"hand", SpriteShape::Hand},
+    Match{"clock", SpriteShape::Clock},  // before "lock", which it contains
+    Match{"lock", SpriteShape::Lock},
+    Match{"upgrade", SpriteShape::ArrowUp},
+    Match{"arrow_up", SpriteShape::ArrowUp},
+    Match{"arrow", SpriteShape::Arrow},
+    Match{"star", SpriteShape::Star},
+    Match{"level", SpriteShape::Star},
+    Match{"close", SpriteShape::Close},
+    Match{"cross", SpriteShape::Close},
+    Match{"store", SpriteShape::Store},
+    Match{"shop", SpriteShape::Store},
+    Match{"manager", SpriteShape::Person},
+    Match{"person", SpriteShape::Person},
+    Match{"worker", SpriteShape::Person},
+    Match{"setting", SpriteShape::Gear},
+    Match{"gear", SpriteShape::Gear},
+    Match{"sound", SpriteShape::Speaker},
+    Match{"speaker", SpriteShape::Speaker},
+    Match{"music", SpriteShape::Music},
+    Match{"vibrat", SpriteShape::Vibration},
+    Match{"haptic", SpriteShape::Vibration},
+    Match{"time", SpriteShape::Clock},
+    Match{"video", SpriteShape::Video},
+    Match{"truck", SpriteShape::Truck},
+    Match{"check", SpriteShape::Check},
+    Match{"tick", SpriteShape::Check},
+    Match{"plus", SpriteShape::Plus},
+    Match{"circle", SpriteShape::Circle},
+    Match{"dot", SpriteShape::Circle},
+    Match{"round", SpriteShape::Circle},
+    Match{"button", SpriteShape::Button},
+    Match{"btn", SpriteShape::Button},
+    Match{"bar", SpriteShape::Bar},
+    Match{"fill", SpriteShape::Bar},
+    Match{"slider", SpriteShape::Bar},
+    Match{"panel", SpriteShape::Panel},
+    Match{"bg", SpriteShape::Panel},
+    Match{"background", SpriteShape::Panel},
     Match{"frame", SpriteShape::Panel},
 };
 
@@ -132,6 +159,27 @@ void Arrow(const Painter& p, const Box& b) {
     p.Poly({b.At(0.05f, 0.48f), b.At(0.95f, 0.48f), b.At(0.5f, 0.98f)}, edge);
     p.Rect(b.At(0.37f, 0.06f), b.At(0.63f, 0.56f), body, b.S(0.04f));
     p.Poly({b.At(0.15f, 0.52f), b.At(0.85f, 0.52f), b.At(0.5f, 0.9f)}, body);
+}
+
+void ArrowUp(const Painter& p, const Box& b) {
+    ImU32 edge = p.C(0x1E8449), body = p.C(0x2ECC71);
+    p.Rect(b.At(0.32f, 0.44f), b.At(0.68f, 0.98f), edge, b.S(0.06f));
+    p.Poly({b.At(0.5f, 0.02f), b.At(0.95f, 0.52f), b.At(0.05f, 0.52f)}, edge);
+    p.Rect(b.At(0.37f, 0.44f), b.At(0.63f, 0.94f), body, b.S(0.04f));
+    p.Poly({b.At(0.5f, 0.1f), b.At(0.85f, 0.48f), b.At(0.15f, 0.48f)}, body);
+}
+
+void Store(const Painter& p, const Box& b) {
+    p.L().PathArcTo(b.At(0.5f, 0.36f), b.S(0.17f), 3.14159f, 2 * 3.14159f, 10);
+    p.L().PathStroke(p.C(0x8E5A2B), 0, b.S(0.07f));
+    p.Rect(b.At(0.14f, 0.36f), b.At(0.86f, 0.94f), p.C(0xE67E22), b.S(0.08f));
+    p.Rect(b.At(0.14f, 0.36f), b.At(0.86f, 0.5f), p.C(0xF5A35C), b.S(0.04f));
+}
+
+void Person(const Painter& p, const Box& b) {
+    p.Circle(b.At(0.5f, 0.3f), b.S(0.2f), p.C(0xFFD2AE));
+    p.Rect(b.At(0.28f, 0.14f), b.At(0.72f, 0.24f), p.C(0x6B4A2E), b.S(0.04f));  // hat
+    p.Rect(b.At(0.18f, 0.55f), b.At(0.82f, 0.98f), p.C(0x2E5AAC), b.S(0.18f));
 }
 
 void Star(const Painter& p, const Box& b) {
@@ -263,6 +311,9 @@ void DrawSprite(ImDrawList& list, SpriteShape shape, ImVec2 min, ImVec2 max, ImV
         case SpriteShape::Lock:
             Lock(p, icon);
             break;
+        case SpriteShape::ArrowUp:
+            ArrowUp(p, icon);
+            break;
         case SpriteShape::Arrow:
             Arrow(p, icon);
             break;
@@ -271,6 +322,12 @@ void DrawSprite(ImDrawList& list, SpriteShape shape, ImVec2 min, ImVec2 max, ImV
             break;
         case SpriteShape::Close:
             Close(p, icon);
+            break;
+        case SpriteShape::Store:
+            Store(p, icon);
+            break;
+        case SpriteShape::Person:
+            Person(p, icon);
             break;
         case SpriteShape::Gear:
             Gear(p, icon);
