@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <vector>
 #include "tests/client/ClientFixture.h"
@@ -111,6 +112,39 @@ TEST_F(HudTest, EverySpriteDrawsInsideItsOwnBox) {
         EXPECT_GT(inside, int(cells[i].width * cells[i].height * 0.05f)) << '"' << names[i] << '"';
         EXPECT_LE(around, int(cells[i].width) / 4) << '"' << names[i] << "\" spills out of its box";
     }
+}
+
+TEST_F(HudTest, TextWrapsBetweenWordsAndKeepsALongWordWhole) {
+    farm.button->gameObject().SetActive(false);
+    farm.bar->gameObject().SetActive(false);
+    GameObject& canvas = *farm.button->gameObject().Parent();
+    auto label = [&](const char* text, Vec2 at) -> GameObject& {
+        GameObject& object = CreateUIObject(engine.CurrentScene(), text, &canvas);
+        auto* rect = object.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0, 0};
+        rect->anchoredPosition = at;
+        rect->sizeDelta = {120, 300};
+        object.AddComponent<engine::Text>(text, 60).color = Color::Hex(0x000000);
+        return object;
+    };
+    label("1234567890", {300, 900});
+    label("AB CD", {800, 900});
+    FrameImage image = Render();
+    // Height of the dark ink in the column around each label, in pixels.
+    auto inkHeight = [&](float centreX) {
+        int top = image.height, bottom = -1;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = int(centreX) - 150; x < int(centreX) + 150; ++x)
+                if (PixelAt(image, x, y).Brightness() < 150) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    float scale = float(Screen::Width()) / 1080;
+    float line = 60 * scale;
+    EXPECT_LT(inkHeight(300 * scale), line * 1.2f);  // one line, wider than its box
+    EXPECT_GT(inkHeight(800 * scale), line * 1.5f);  // two lines
 }
 
 TEST_F(HudTest, HorizontalFillShowsOnlyTheFilledPart) {

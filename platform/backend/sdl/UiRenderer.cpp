@@ -105,7 +105,8 @@ std::vector<Line> WrapLines(ImFont& font, float size, const std::string& text, f
         const char* lineEnd = newline;
         if (wrapWidth > 0)
             lineEnd = std::min(newline, font.CalcWordWrapPositionA(scale, s, newline, wrapWidth));
-        if (lineEnd == s && s < newline) lineEnd = s + 1;  // a glyph wider than the box still shows
+        // Lines break between words only: a word wider than the box (an amount, a name) stays whole.
+        if (std::find(s, lineEnd, ' ') == lineEnd) lineEnd = std::find(lineEnd, newline, ' ');
         lines.push_back({s, lineEnd, font.CalcTextSizeA(size, 1e9f, 0, s, lineEnd).x});
         s = lineEnd;
         while (s < newline && *s == ' ') ++s;
