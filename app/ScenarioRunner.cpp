@@ -10,7 +10,10 @@
 #include "app/StateLine.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/collision/Collider.h"
+#include "platform/collision/CollisionSystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -162,6 +165,30 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     return false;
 }
 
+namespace {
+
+bool IsOrIsUnder(const engine::GameObject* object, const engine::GameObject& target) {
+    for (; object; object = object->Parent())
+        if (object == &target) return true;
+    return false;
+}
+
+// Points of the object a finger could aim at: the middle of its collider, then its top and the top's
+// corners (a building in front may hide the middle).
+std::vector<engine::Vec3> AimPoints(engine::GameObject& target) {
+    auto* collider = target.GetComponent<engine::Collider>();
+    if (!collider) return {target.transform().Position()};
+    engine::Bounds b = collider->WorldBounds();
+    engine::Vec3 mid = (b.min + b.max) * 0.5f;
+    engine::Vec3 half = (b.max - b.min) * 0.25f;
+    std::vector<engine::Vec3> points{mid, {mid.x, b.max.y, mid.z}};
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f}) points.push_back({mid.x + sx * half.x, b.max.y, mid.z + sz * half.z});
+    return points;
+}
+
+}  // namespace
+
 std::optional<engine::Vec2> ScenarioRunner::TapPoint(std::string_view tag, std::string& error) {
     engine::GameObject* target = session_->Engine().CurrentScene().FindWithTag(tag);
     if (!target) {
@@ -173,13 +200,21 @@ std::optional<engine::Vec2> ScenarioRunner::TapPoint(std::string_view tag, std::
         error = "the scene has no camera";
         return std::nullopt;
     }
-    // Aim at the middle of what a finger would touch: the collider if there is one.
-    engine::Vec3 aim = target->transform().Position();
-    if (auto* collider = target->GetComponent<engine::Collider>()) {
-        engine::Bounds bounds = collider->WorldBounds();
-        aim = (bounds.min + bounds.max) * 0.5f;
+    const float width = float(engine::Screen::Width()), height = float(engine::Screen::Height());
+    std::optional<engine::Vec2> firstOnScreen;
+    for (engine::Vec3 aim : AimPoints(*target)) {
+        engine::Vec3 screen = camera->WorldToScreenPoint(aim);
+        engine::Vec2 point{screen.x, screen.y};
+        if (point.x < 0 || point.y < 0 || point.x > width || point.y > height) continue;
+        if (!firstOnScreen) firstOnScreen = point;
+        if (engine::EventSystem::Get().IsPointerOverUI(point)) continue;
+        auto hit = engine::CollisionSystem::Get().Raycast(camera->ScreenPointToRay(point), 1e4f);
+        if (hit && IsOrIsUnder(hit->gameObject, *target)) return point;
     }
-    engine::Vec3 screen = camera->WorldToScreenPoint(aim);
+    // Not an error of the script: the finger lands where the object would be, as a player's would.
+    engine::Log::Warning("tap " + std::string(tag) + ": the object is hidden or off screen");
+    if (firstOnScreen) return firstOnScreen;
+    engine::Vec3 screen = camera->WorldToScreenPoint(target->transform().Position());
     return engine::Vec2{screen.x, screen.y};
 }
 

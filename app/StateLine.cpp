@@ -9,7 +9,10 @@
 #include "economy/UpgradeDataFile.h"
 #include "farm/CharacterHandler.h"
 #include "farm/CountData.h"
+#include "platform/camera/Screen.h"
 #include "platform/persistence/JsonRecord.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "scene/SceneReferences.h"
 
 namespace dalvony {
@@ -34,6 +37,22 @@ Json WalkingByKind(const WalkingCharacterData& walking) {
     return out;
 }
 
+// An object that puts something on the screen: an image or text of its own or of a child, within the
+// screen (panels wait off-screen until they slide in; empty parents show nothing).
+bool ShowsSomething(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        auto area = rect->ScreenRect();
+        if (area && (area->x >= float(engine::Screen::Width()) || area->y >= float(engine::Screen::Height()) ||
+                     area->x + area->width <= 0 || area->y + area->height <= 0))
+            return false;
+    }
+    if (auto* graphic = object.GetComponent<engine::Graphic>(); graphic && graphic->color.a > 0) return true;
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (ShowsSomething(object.Child(i))) return true;
+    return false;
+}
+
 // What the player can see that prompts them: locks, tap-me pop-ups, hints, panels, the message box.
 Json Visible(const engine::Scene& scene) {
     Json names = Json::array();
@@ -49,7 +68,7 @@ Json Visible(const engine::Scene& scene) {
         if (!parent || !parent->ActiveInHierarchy()) continue;
         for (int i = 0; i < parent->ChildCount(); ++i) {
             engine::GameObject& child = parent->Child(i);
-            if (child.ActiveInHierarchy() && child.Name() != "PopUpParent") names.push_back(child.Name());
+            if (child.Name() != "PopUpParent" && ShowsSomething(child)) names.push_back(child.Name());
         }
     }
     return names;

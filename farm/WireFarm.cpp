@@ -9,6 +9,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scene/MainScene.h"
 #include "scene/SceneReferences.h"
 
@@ -18,7 +20,7 @@ namespace {
 using H = CharacterHandler;
 
 // Fields that share their name with the scene's reference table.
-constexpr std::array<std::pair<std::string_view, engine::GameObject * H::*>, 36> kObjects{{
+constexpr std::array<std::pair<std::string_view, engine::GameObject * H::*>, 40> kObjects{{
     {"feedingRoot", &H::feedingRoot},
     {"milkingRoot", &H::milkingRoot},
     {"meatFactoryRoot", &H::meatFactoryRoot},
@@ -39,6 +41,10 @@ constexpr std::array<std::pair<std::string_view, engine::GameObject * H::*>, 36>
     {"popUp_ForMilkContainer_Anim", &H::popUp_ForMilkContainer_Anim},
     {"popUp_ForMeatTruck_Anim", &H::popUp_ForMeatTruck_Anim},
     {"popUp_ForSkinAtMeatFactory_Anim", &H::popUp_ForSkinAtMeatFactory_Anim},
+    {"popUp_ForMilkPackaging_Anim", &H::popUp_ForMilkPackaging_Anim},
+    {"popUp_ForLeatherFactory_Anim", &H::popUp_ForLeatherFactory_Anim},
+    {"popUp_ForCheeseFactory_Anim", &H::popUp_ForCheeseFactory_Anim},
+    {"popUp_ForMilkShakeFactory_Anim", &H::popUp_ForMilkShakeFactory_Anim},
     {"meatBoxParent", &H::meatBoxParent},
     {"skinParent", &H::skinParent},
     {"milkBoxParent", &H::milkBoxParent},
@@ -82,6 +88,50 @@ constexpr std::array<std::pair<std::string_view, engine::Transform * H::*>, 12> 
     {"cowBoyOfficePoint", &H::cowBoyOfficePoint},
 }};
 
+constexpr std::array<std::pair<std::string_view, engine::Text * H::*>, 11> kTexts{{
+    {"feedingCountLabel", &H::feedingCountLabel},
+    {"milkingCountLabel", &H::milkingCountLabel},
+    {"milkContainerCountLabel", &H::milkContainerCountLabel},
+    {"meatFactoryCountLabel", &H::meatFactoryCountLabel},
+    {"milkPackagingCountLabel", &H::milkPackagingCountLabel},
+    {"leatherFactoryCountLabel", &H::leatherFactoryCountLabel},
+    {"cheeseFactoryCountLabel", &H::cheeseFactoryCountLabel},
+    {"iceCreamFactoryCountLabel", &H::iceCreamFactoryCountLabel},
+    {"milkShakeFactoryCountLabel", &H::milkShakeFactoryCountLabel},
+    {"chocolateFactoryCountLabel", &H::chocolateFactoryCountLabel},
+    {"requireManagerToClick", &H::requireManagerToClick},
+}};
+
+// Each bar's reference is its fill image; the timer label sits beside it in the bar.
+constexpr std::array<std::pair<std::string_view, H::ProgressBar H::*>, 8> kBars{{
+    {"feedingProgressBar", &H::feedingProgressBar},
+    {"meatFactoryProgressBar", &H::meatFactoryProgressBar},
+    {"milkPackagingProgressBar", &H::milkPackagingProgressBar},
+    {"leatherFactoryProgressBar", &H::leatherFactoryProgressBar},
+    {"cheeseFactoryProgressBar", &H::cheeseFactoryProgressBar},
+    {"milkShakeFactoryProgressBar", &H::milkShakeFactoryProgressBar},
+    {"iceCreamFactoryProgressBar", &H::iceCreamFactoryProgressBar},
+    {"chocolateFactoryProgressBar", &H::chocolateFactoryProgressBar},
+}};
+
+// Each lock carries its cost label at "Canvas/CostBg/CostText" on the background "Canvas/CostBg".
+constexpr std::array<std::pair<engine::GameObject * H::*, H::LockCost H::*>, 8> kLockCosts{{
+    {&H::milkingLock, &H::milkingLockCost},
+    {&H::meatFactoryLock, &H::meatFactoryLockCost},
+    {&H::milkPackagingLock, &H::milkPackagingLockCost},
+    {&H::leatherFactoryLock, &H::leatherFactoryLockCost},
+    {&H::cheeseFactoryLock, &H::cheeseFactoryLockCost},
+    {&H::iceCreamFactoryLock, &H::iceCreamFactoryLockCost},
+    {&H::milkShakeFactoryLock, &H::milkShakeFactoryLockCost},
+    {&H::chocolateFactoryLock, &H::chocolateFactoryLockCost},
+}};
+
+template <class T>
+T* ComponentAt(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* object = root ? (path.empty() ? root : root->Find(path)) : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 constexpr std::array<std::pair<std::string_view, const engine::GameObject * H::*>, 5> kTemplates{{
     {"CowCharacter", &H::cowTemplate},
     {"ProductItem", &H::productItemTemplate},
@@ -105,6 +155,16 @@ void WireFarm(engine::Scene& scene, const MainSceneAssets& assets) {
             h.*field = manager->GetComponent<engine::Animator>();
     for (const auto& [name, field] : kPoints)
         if (engine::GameObject* point = FindReference(scene, name)) h.*field = &point->transform();
+    for (const auto& [name, field] : kTexts) h.*field = ComponentAt<engine::Text>(FindReference(scene, name), "");
+    for (const auto& [name, field] : kBars) {
+        engine::GameObject* fill = FindReference(scene, name);
+        (h.*field).fill = ComponentAt<engine::Image>(fill, "");
+        (h.*field).timer = fill && fill->Parent() ? ComponentAt<engine::Text>(fill->Parent(), "TimerText") : nullptr;
+    }
+    for (const auto& [lock, cost] : kLockCosts) {
+        (h.*cost).label = ComponentAt<engine::Text>(h.*lock, "Canvas/CostBg/CostText");
+        (h.*cost).background = ComponentAt<engine::Image>(h.*lock, "Canvas/CostBg");
+    }
     if (engine::GameObject* camera = FindReference(scene, "_3dcamera"))
         h._3dcamera = camera->GetComponent<engine::Camera>();
     if (h.dragCamera2D) h.cameraParentInitialPosition = h.dragCamera2D->transform().LocalPosition();
@@ -116,6 +176,8 @@ void WireFarm(engine::Scene& scene, const MainSceneAssets& assets) {
     h.useLowPoly = settings.useLowPoly;
     h.defaultFOV = settings.defaultFOV;
     h.focusFOV = settings.focusFOV;
+    h.enableColor = settings.enableColor;
+    h.disableColor = settings.disableColor;
 }
 
 }  // namespace dalvony

@@ -3,28 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "app/ScenarioRunner.h"
+#include "tests/scenarios/ScriptRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony {
 namespace {
 
-struct ScriptRun {
-    int exitCode;
-    std::vector<nlohmann::json> states;
-};
+using dalvony_test::ScriptRun;
 
-ScriptRun Play(const std::filesystem::path& data, const std::string& script, std::uint64_t seed = 1) {
-    std::ostringstream out;
-    std::istringstream in(script);
-    ScenarioRunner runner({.dataRoot = data, .seed = seed}, out);
-    ScriptRun run{runner.Run(in), {}};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.states.push_back(nlohmann::json::parse(line));
-    return run;
+ScriptRun Play(const std::filesystem::path& data, const std::string& script) {
+    return dalvony_test::PlayScript(data, script);
 }
 
 TEST(RunnerTest, AdvanceAndFramesMoveGameTime) {
