@@ -76,7 +76,9 @@ void FarmFlow(BuildContext& c) {
     auto cow = Root("CowCharacter");
     cow->SetTag("Player");
     AddAgent(*cow, s.agentSpeed, 0.45f);
-    cow->AddComponent<engine::BoxCollider>(Vec3{1.0f, 1.6f, 2.2f}, Vec3{0, 0.8f, 0}, /*isTrigger=*/true);
+    // Solid, not a trigger: the farm's triggers still meet it, and a crowded pen is not searched for
+    // cow-to-cow contacts nobody listens to.
+    cow->AddComponent<engine::BoxCollider>(Vec3{1.0f, 1.6f, 2.2f}, Vec3{0, 0.8f, 0}, /*isTrigger=*/false);
     Register(c, std::move(cow));
 
     Register(c, Root("ProductItem"));
