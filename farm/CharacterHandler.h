@@ -492,7 +492,7 @@ public:
     IdleCurrency EntryEarningAt(FarmStation station) const;
     void EarnEntryEarning(const IdleCurrency& amount);
 
-    // Hints and camera pans that come with the hints and the unlock effects; until then they do nothing.
+    // Hints and camera pans of the breeding and milking flow (bodies with the hints and unlock effects).
     void PlayFeedingUpgradeTutorial();
     void PlayMilkingUnlockTutorial();
     void PlayMeatFactoryUnlockTutorial();

@@ -1,6 +1,5 @@
 #pragma once
-// The real main scene, booted headless on a data folder with the game's own wiring, and the data
-// store's start-up and level-ups connected to the farm controller where the wiring leaves that out. Calls the
+// The real main scene, booted headless on a data folder with the game's own wiring. Calls the
 // HUD and the farm make into parts that are not built yet are written to a journal ("tap", "haptic 2",
 // "OnClickUpgrade 1", "factory_unlock factory_name milking"...). A second game on the same folder is a
 // restart: the first one quits (its save points run) when it goes.
@@ -75,51 +74,8 @@ private:
     Journal journal_;
 };
 
-namespace hands_detail {
-
-using H = dalvony::CharacterHandler;
-
-// The store's start-up and its level-ups reach the farm controller through its hooks.
-inline void ConnectStoreToFarm(engine::Scene& scene) {
-    auto* store = scene.FindObjectOfType<dalvony::DataStructure>(true);
-    if (!store) return;
-    dalvony::FarmHooks& f = store->hooks.farm;
-    auto farm = [] { return dalvony::CharacterHandler::Instance(); };
-    if (!f.Init) f.Init = [farm] { farm()->Init(); };
-    if (!f.InitializaMilkingStandData)
-        f.InitializaMilkingStandData = [farm] { farm()->InitializaMilkingStandData(); };
-    if (!f.ReadLevelData) f.ReadLevelData = [farm] { farm()->ReadLevelData(); };
-    if (!f.CowCreatedFromBreeding)
-        f.CowCreatedFromBreeding = [farm] { return farm()->CowCreatedFromBreeding.Get(); };
-    if (!f.SetMilkLevel) f.SetMilkLevel = [farm] { farm()->SetMilkLevel(); };
-    using Level = std::function<void(int)> dalvony::FarmHooks::*;
-    const std::pair<Level, void (H::*)(int)> levels[] = {
-        {&dalvony::FarmHooks::ResetFeeding_UptoUpgrade, &H::ResetFeeding_UptoUpgrade},
-        {&dalvony::FarmHooks::ResetMilking_UptoUpgrade, &H::ResetMilking_UptoUpgrade},
-        {&dalvony::FarmHooks::ResetMeatFactory_UptoUpgrade, &H::ResetMeatFactory_UptoUpgrade},
-        {&dalvony::FarmHooks::ResetMilkPackaging_UptoUpgrade, &H::ResetMilkPackaging_UptoUpgrade},
-        {&dalvony::FarmHooks::ResetLeatherFactory_UptoUpgrade, &H::ResetLeatherFactory_UptoUpgrade},
-        {&dalvony::FarmHooks::ResetCheeseFactory_UptoUpgrade, &H::ResetCheeseFactory_UptoUpgrade},
-        {&dalvony::FarmHooks::ResetMilkShakeFactory_UptoUpgrade, &H::ResetMilkShakeFactory_UptoUpgrade},
-        {&dalvony::FarmHooks::UpgradeFeeding, &H::UpgradeFeeding},
-        {&dalvony::FarmHooks::UpgradeMilking, &H::UpgradeMilking},
-        {&dalvony::FarmHooks::UpgradeMeatFactory, &H::UpgradeMeatFactory},
-        {&dalvony::FarmHooks::UpgradeMilkPackaging, &H::UpgradeMilkPackaging},
-        {&dalvony::FarmHooks::UpgradeLeatherFactory, &H::UpgradeLeatherFactory},
-        {&dalvony::FarmHooks::UpgradeCheeseFactory, &H::UpgradeCheeseFactory},
-        {&dalvony::FarmHooks::UpgradeMilkShakeFactory, &H::UpgradeMilkShakeFactory},
-    };
-    for (const auto& [hook, operation] : levels)
-        if (!(f.*hook)) f.*hook = [farm, op = operation](int level) { (farm()->*op)(level); };
-}
-
-}  // namespace hands_detail
-
 inline HandsGame::HandsGame(const std::filesystem::path& folder, std::uint64_t seed) {
     dalvony::RegisterGameSetups();
-    dalvony::AddMainSceneSetup("store start-up", [](engine::Scene& scene, const dalvony::MainSceneAssets&) {
-        hands_detail::ConnectStoreToFarm(scene);
-    });
     session_ = std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{
         .dataRoot = folder, .seed = seed, .frozenClockStart = dalvony::DefaultFrozenClockStart()});
     booted_ = session_->Boot();
