@@ -1,5 +1,5 @@
 #pragma once
-// The layout of a UI object inside its parent's rectangle (Unity-style anchors).
+// The layout of a UI object inside its parent's rectangle (anchors, pivot, anchored position, size).
 //
 // The anchors are fractions of the parent's rectangle (0,0 bottom-left, 1,1 top-right); anchors
 // together pin a point, anchors apart stretch the object with the parent. sizeDelta is the size

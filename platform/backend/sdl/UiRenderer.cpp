@@ -255,7 +255,7 @@ void UiRenderer::DrawScrollbar(const Scrollbar& bar, const Placed& at, float alp
         min.x += (w - w * size) * value;
         max.x = min.x + w * size;
     } else {
-        // Unity-style: value 0 at the bottom.
+        // Value 0 at the bottom.
         max.y -= (h - h * size) * value;
         min.y = max.y - h * size;
     }
