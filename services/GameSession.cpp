@@ -37,13 +37,22 @@ GameSession::GameSession(const SessionOptions& options)
       data_(options.dataRoot, &clock_),
       prefs_(data_.Root() / std::string(engine::PreferenceStore::kFileName).substr(1), &clock_),
       engine_(std::make_unique<engine::Engine>(options.seed)) {
+    // The diagnostic log goes to the data folder too, so a player's report can include it; a log grown
+    // past its bound starts over rather than filling the disk.
+    const std::filesystem::path log = data_.Root() / std::string(kLogFile).substr(1);
+    std::error_code ignored;
+    if (std::filesystem::file_size(log, ignored) > kLogFileMaxBytes && !ignored) std::filesystem::remove(log, ignored);
+    engine::Log::OpenFile(log);
     engine_->Services() = {&prefs_, &data_, &clock_};
     if (options.frozenClockStart) engine_->AddSystem<ClockFollowsFrames>(clock_);
     InstallGameSystems(*engine_);
     RegisterScenes(*engine_);
 }
 
-GameSession::~GameSession() { Quit(); }
+GameSession::~GameSession() {
+    Quit();
+    engine::Log::OpenFile({});
+}
 
 bool GameSession::InMainScene() { return engine_->HasScene() && engine_->CurrentScene().Name() == kMainScene; }
 

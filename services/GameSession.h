@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
@@ -25,6 +26,10 @@ struct SessionOptions {
 
 class GameSession {
 public:
+    // The diagnostic log's copy in the data folder (appended to across runs).
+    static constexpr std::string_view kLogFile = "/dalvony.log";
+    static constexpr std::uintmax_t kLogFileMaxBytes = 4u << 20;
+
     explicit GameSession(const SessionOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -15,12 +15,13 @@ namespace dalvony {
 namespace {
 
 // Every file of the folder but the preference store (SQLite's pages and journal salts are its own
-// business; its content is compared through the state lines).
+// business; its content is compared through the state lines) and the diagnostic log (it names the
+// folder).
 std::map<std::string, std::string> SaveFiles(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || name.rfind("preferences.sqlite", 0) == 0) continue;
+        if (!entry.is_regular_file() || name.rfind("preferences.sqlite", 0) == 0 || name == "dalvony.log") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();

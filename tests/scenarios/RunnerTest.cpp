@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "tests/scenarios/ScriptRun.h"
 #include "tests/support/TempFolder.h"
@@ -53,6 +55,16 @@ TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
         EXPECT_EQ(run.exitCode, 2) << line;
         EXPECT_EQ(run.states.size(), 1u) << "nothing runs after a malformed line: " << line;
     }
+}
+
+TEST(RunnerTest, DiagnosticsAlsoGoToTheDataFolder) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(), "state\njump\n");
+    EXPECT_EQ(run.exitCode, 2);
+    std::ifstream log(data.Path() / "dalvony.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("[error] script line 2: unknown command 'jump'"), std::string::npos) << text.str();
 }
 
 }  // namespace
