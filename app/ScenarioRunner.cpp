@@ -1,12 +1,12 @@
 #include "app/ScenarioRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <vector>
 
+#include "app/ParseNumber.h"
 #include "app/StateLine.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/camera/Camera.h"
@@ -33,13 +33,6 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 std::string_view StripComment(std::string_view line) {

@@ -1,7 +1,6 @@
 // dalvony: the game. It opens its window by default; `--headless` runs it without one at a fixed time
 // step, and so does a machine with no display (saying so in one line).
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ParseNumber.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,6 +23,8 @@
 #endif
 
 namespace {
+
+using dalvony::ParseNumber;
 
 struct WindowOptions {
     int width = 540, height = 960;
@@ -56,12 +58,6 @@ void PrintUsage() {
                  "  --screenshot FILE write the last frame as a PNG (after --frames N, default %d)\n"
                  "  --bench-frames N  render N frames as fast as possible, print frame-time statistics\n",
                  int(kScreenshotFrames));
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 // "540x960"; each side 16 to 8192 pixels.
