@@ -8,17 +8,17 @@
 
 #include "app/ParseNumber.h"
 #include "app/StateLine.h"
+#include "farm/CharacterHandler.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/collision/Collider.h"
 #include "platform/collision/CollisionSystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameWiring.h"
-#include "farm/CharacterHandler.h"
 
 namespace dalvony {
 namespace {
@@ -37,13 +37,15 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 
 std::string_view StripComment(std::string_view line) {
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
     return line;
 }
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out) : options_(options), out_(out) {
+ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out)
+    : options_(options), out_(out) {
     Start();
 }
 
@@ -231,7 +233,9 @@ void ScenarioRunner::Touch(engine::Vec2 point) {
     session_->Step(engine::kFixedStep);
 }
 
-void ScenarioRunner::Advance(double seconds) { engine::HeadlessLoop(session_->Engine()).RunSeconds(seconds); }
+void ScenarioRunner::Advance(double seconds) {
+    engine::HeadlessLoop(session_->Engine()).RunSeconds(seconds);
+}
 
 bool ScenarioRunner::Call(std::string_view target, std::string_view argument, std::string& error) {
     auto dot = target.find('.');

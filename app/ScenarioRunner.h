@@ -29,7 +29,8 @@ public:
     explicit ScenarioRunner(const ScenarioOptions& options, std::ostream& out);
     ~ScenarioRunner();
 
-    // Runs every command of the script; 0 when it ended, 2 on a malformed command (the message names the line).
+    // Runs every command of the script; 0 when it ended, 2 on a malformed command (the message names the
+    // line).
     int Run(std::istream& script);
     // One command; false (with `error` set) when it is malformed.
     bool Execute(std::string_view line, std::string& error);
@@ -44,7 +45,8 @@ private:
     void Touch(engine::Vec2 point);
     void PrintState();
     bool Call(std::string_view target, std::string_view argument, std::string& error);
-    bool SetPreference(std::string_view type, std::string_view key, std::string_view value, std::string& error);
+    bool SetPreference(std::string_view type, std::string_view key, std::string_view value,
+                       std::string& error);
 
     ScenarioOptions options_;
     std::ostream& out_;

@@ -43,8 +43,9 @@ bool ShowsSomething(const engine::GameObject& object) {
     if (!object.ActiveInHierarchy()) return false;
     if (auto* rect = object.GetComponent<engine::RectTransform>()) {
         auto area = rect->ScreenRect();
-        if (area && (area->x >= float(engine::Screen::Width()) || area->y >= float(engine::Screen::Height()) ||
-                     area->x + area->width <= 0 || area->y + area->height <= 0))
+        if (area &&
+            (area->x >= float(engine::Screen::Width()) || area->y >= float(engine::Screen::Height()) ||
+             area->x + area->width <= 0 || area->y + area->height <= 0))
             return false;
     }
     if (auto* graphic = object.GetComponent<engine::Graphic>(); graphic && graphic->color.a > 0) return true;
@@ -57,13 +58,14 @@ bool ShowsSomething(const engine::GameObject& object) {
 Json Visible(const engine::Scene& scene) {
     Json names = Json::array();
     for (const SceneReference& ref : MainSceneReferences()) {
-        bool prompts = ref.kind == RefKind::Lock || ref.kind == RefKind::PopUp || ref.kind == RefKind::HintText ||
-                       ref.kind == RefKind::HintPointer;
+        bool prompts = ref.kind == RefKind::Lock || ref.kind == RefKind::PopUp ||
+                       ref.kind == RefKind::HintText || ref.kind == RefKind::HintPointer;
         if (!prompts) continue;
         if (engine::GameObject* object = scene.Find(ref.path); object && object->ActiveInHierarchy())
             names.push_back(ref.field);
     }
-    for (std::string_view group : {"Canvas/Hints", "Canvas/Tutorial", "Canvas/Panels", "Canvas/Panels/PopUpParent"}) {
+    for (std::string_view group :
+         {"Canvas/Hints", "Canvas/Tutorial", "Canvas/Panels", "Canvas/Panels/PopUpParent"}) {
         engine::GameObject* parent = scene.Find(group);
         if (!parent || !parent->ActiveInHierarchy()) continue;
         for (int i = 0; i < parent->ChildCount(); ++i) {

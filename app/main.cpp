@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/ParseNumber.h"
+#include "app/ScenarioRunner.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
-#include "app/ScenarioRunner.h"
 #if DALVONY_HAS_CLIENT
 #include "platform/backend/sdl/Client.h"
 #endif
@@ -45,19 +45,20 @@ struct Options {
 constexpr std::uint64_t kScreenshotFrames = 60;
 
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N] [--data DIR] [--script FILE]\n"
-                 "               [--size WxH] [--screenshot FILE] [--bench-frames N]\n"
-                 "  --headless        run without a window at a fixed time step\n"
-                 "  --frames N        run N frames, then exit\n"
-                 "  --seconds T       run T seconds of game time, then exit (headless)\n"
-                 "  --seed N          seed of the game's random numbers\n"
-                 "  --script FILE     play the game headless from a script (- reads standard input)\n"
-                 "  --data DIR        the data folder (default: $XDG_DATA_HOME/dalvony)\n"
-                 "  --size WxH        window size (default 540x960, portrait)\n"
-                 "  --screenshot FILE write the last frame as a PNG (after --frames N, default %d)\n"
-                 "  --bench-frames N  render N frames as fast as possible, print frame-time statistics\n",
-                 int(kScreenshotFrames));
+    std::fprintf(
+        stderr,
+        "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N] [--data DIR] [--script FILE]\n"
+        "               [--size WxH] [--screenshot FILE] [--bench-frames N]\n"
+        "  --headless        run without a window at a fixed time step\n"
+        "  --frames N        run N frames, then exit\n"
+        "  --seconds T       run T seconds of game time, then exit (headless)\n"
+        "  --seed N          seed of the game's random numbers\n"
+        "  --script FILE     play the game headless from a script (- reads standard input)\n"
+        "  --data DIR        the data folder (default: $XDG_DATA_HOME/dalvony)\n"
+        "  --size WxH        window size (default 540x960, portrait)\n"
+        "  --screenshot FILE write the last frame as a PNG (after --frames N, default %d)\n"
+        "  --bench-frames N  render N frames as fast as possible, print frame-time statistics\n",
+        int(kScreenshotFrames));
 }
 
 // "540x960"; each side 16 to 8192 pixels.

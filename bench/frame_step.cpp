@@ -14,8 +14,8 @@ void BM_FrameStep(benchmark::State& state) {
                                     {.objects = objects, .routines = 1000, .tweens = 1000, .timers = 100});
     for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
     for (auto _ : state) engine.Step(1.0f / 60.0f);
-    state.counters["ns_per_object"] =
-        benchmark::Counter(double(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] = benchmark::Counter(
+        double(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -20,8 +20,7 @@ void WireEconomy(engine::Scene& scene) {
     // Without its asset the store keeps the built-in base values (logged).
     if (auto document = LoadJsonAsset(DataStructure::kBaseValuesAsset)) {
         engine::JsonResult read = engine::FromJson(document->dump(), store.baseValue);
-        if (!read.Ok())
-            engine::Log::Error(std::string(DataStructure::kBaseValuesAsset) + ": " + read.error);
+        if (!read.Ok()) engine::Log::Error(std::string(DataStructure::kBaseValuesAsset) + ": " + read.error);
     }
 }
 

@@ -155,11 +155,13 @@ void WireFarm(engine::Scene& scene, const MainSceneAssets& assets) {
             h.*field = manager->GetComponent<engine::Animator>();
     for (const auto& [name, field] : kPoints)
         if (engine::GameObject* point = FindReference(scene, name)) h.*field = &point->transform();
-    for (const auto& [name, field] : kTexts) h.*field = ComponentAt<engine::Text>(FindReference(scene, name), "");
+    for (const auto& [name, field] : kTexts)
+        h.*field = ComponentAt<engine::Text>(FindReference(scene, name), "");
     for (const auto& [name, field] : kBars) {
         engine::GameObject* fill = FindReference(scene, name);
         (h.*field).fill = ComponentAt<engine::Image>(fill, "");
-        (h.*field).timer = fill && fill->Parent() ? ComponentAt<engine::Text>(fill->Parent(), "TimerText") : nullptr;
+        (h.*field).timer =
+            fill && fill->Parent() ? ComponentAt<engine::Text>(fill->Parent(), "TimerText") : nullptr;
     }
     for (const auto& [lock, cost] : kLockCosts) {
         (h.*cost).label = ComponentAt<engine::Text>(h.*lock, "Canvas/CostBg/CostText");

@@ -8,8 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   # libraries
   nlohmann-json3-dev libsqlite3-dev librecast-dev libsdl2-dev libimgui-dev libgl-dev libstb-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests, benchmarks and the format check
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format git
   # the client under a virtual display, with software OpenGL, and its font
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   # fuzzing

@@ -13,7 +13,9 @@ namespace {
 class ClockFollowsFrames : public engine::EngineSystem {
 public:
     explicit ClockFollowsFrames(engine::Clock& clock) : clock_(clock) {}
-    void EarlyUpdate(const engine::FrameTime& time) override { clock_.Advance(double(time.unscaledDeltaTime)); }
+    void EarlyUpdate(const engine::FrameTime& time) override {
+        clock_.Advance(double(time.unscaledDeltaTime));
+    }
 
 private:
     engine::Clock& clock_;
@@ -30,7 +32,9 @@ engine::Clock MakeClock(const SessionOptions& options) {
 
 }  // namespace
 
-engine::LocalDateTime DefaultFrozenClockStart() { return {2026, 1, 1, 8, 0, 0}; }
+engine::LocalDateTime DefaultFrozenClockStart() {
+    return {2026, 1, 1, 8, 0, 0};
+}
 
 GameSession::GameSession(const SessionOptions& options)
     : clock_(MakeClock(options)),
@@ -41,7 +45,8 @@ GameSession::GameSession(const SessionOptions& options)
     // past its bound starts over rather than filling the disk.
     const std::filesystem::path log = data_.Root() / std::string(kLogFile).substr(1);
     std::error_code ignored;
-    if (std::filesystem::file_size(log, ignored) > kLogFileMaxBytes && !ignored) std::filesystem::remove(log, ignored);
+    if (std::filesystem::file_size(log, ignored) > kLogFileMaxBytes && !ignored)
+        std::filesystem::remove(log, ignored);
     engine::Log::OpenFile(log);
     engine_->Services() = {&prefs_, &data_, &clock_};
     if (options.frozenClockStart) engine_->AddSystem<ClockFollowsFrames>(clock_);
@@ -54,7 +59,9 @@ GameSession::~GameSession() {
     engine::Log::OpenFile({});
 }
 
-bool GameSession::InMainScene() { return engine_->HasScene() && engine_->CurrentScene().Name() == kMainScene; }
+bool GameSession::InMainScene() {
+    return engine_->HasScene() && engine_->CurrentScene().Name() == kMainScene;
+}
 
 bool GameSession::Boot(int maxFrames) {
     engine_->LoadScene(kLoadingScene);

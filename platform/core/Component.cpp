@@ -41,7 +41,8 @@ namespace {
 const Operation* FindOrReport(const Component& c, std::string_view operation) {
     const Operation* op = c.Operations().Find(operation);
     if (!op)
-        Log::Error(std::string("no operation \"") + std::string(operation) + "\" on " + std::string(c.TypeName()));
+        Log::Error(std::string("no operation \"") + std::string(operation) + "\" on " +
+                   std::string(c.TypeName()));
     return op;
 }
 }  // namespace

@@ -10,9 +10,9 @@
 //   OnTriggerEnter/OnTriggerExit   from the collider system
 // Derive from Behaviour<T> (it supplies copying for instantiation and the type name).
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -145,7 +145,8 @@ public:
     static constexpr std::uint8_t FrameCalls() {
         std::uint8_t calls = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) calls |= kCallsUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) calls |= kCallsLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            calls |= kCallsLateUpdate;
         return calls;
     }
     const OperationTable& Operations() const override {

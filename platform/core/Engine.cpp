@@ -35,11 +35,17 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-bool Engine::HasCurrent() { return current_ != nullptr; }
+bool Engine::HasCurrent() {
+    return current_ != nullptr;
+}
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

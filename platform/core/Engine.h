@@ -34,10 +34,10 @@ class DataFolder;
 class Clock;
 
 struct FrameTime {
-    double time = 0;                 // game time since the engine started, scaled
-    double unscaledTime = 0;         // real time since the engine started
+    double time = 0;          // game time since the engine started, scaled
+    double unscaledTime = 0;  // real time since the engine started
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;             // scaled
+    float deltaTime = 0;  // scaled
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     std::uint64_t frameCount = 0;
@@ -140,7 +140,11 @@ private:
 };
 
 // Short forms for game code.
-inline const FrameTime& Time() { return Engine::Current().Time(); }
-inline Scene& CurrentScene() { return Engine::Current().CurrentScene(); }
+inline const FrameTime& Time() {
+    return Engine::Current().Time();
+}
+inline Scene& CurrentScene() {
+    return Engine::Current().CurrentScene();
+}
 
 }  // namespace engine

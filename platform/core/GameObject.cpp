@@ -63,8 +63,12 @@ Transform* Transform::Parent() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-int Transform::ChildCount() const { return owner_->ChildCount(); }
-Transform& Transform::GetChild(int index) const { return owner_->Child(index).transform(); }
+int Transform::ChildCount() const {
+    return owner_->ChildCount();
+}
+Transform& Transform::GetChild(int index) const {
+    return owner_->Child(index).transform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
     GameObject* found = owner_->Find(path);

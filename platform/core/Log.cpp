@@ -23,7 +23,8 @@ LogState& State() {
 void Write(std::string_view prefix, std::string_view line) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.echo) std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()), line.data());
+    if (s.echo)
+        std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()), line.data());
     if (s.file.is_open()) {
         s.file << prefix << line << '\n';
         s.file.flush();
@@ -33,9 +34,15 @@ void Write(std::string_view prefix, std::string_view line) {
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write("", line); }
-void Log::Warning(std::string_view line) { Write("[warning] ", line); }
-void Log::Error(std::string_view line) { Write("[error] ", line); }
+void Log::Info(std::string_view line) {
+    Write("", line);
+}
+void Log::Warning(std::string_view line) {
+    Write("[warning] ", line);
+}
+void Log::Error(std::string_view line) {
+    Write("[error] ", line);
+}
 
 void Log::OpenFile(const std::filesystem::path& path) {
     LogState& s = State();

@@ -26,7 +26,7 @@ public:
     struct promise_type {
         // What the innermost suspended routine waits for.
         Wait wait = Wait::None;
-        double resumeAt = 0;        // game or real time
+        double resumeAt = 0;  // game or real time
         std::uint64_t resumeFrame = 0;
         bool (*condition)(const void*) = nullptr;
         const void* conditionState = nullptr;

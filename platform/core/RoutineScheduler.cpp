@@ -7,12 +7,20 @@
 namespace engine {
 
 namespace detail {
-double CurrentGameTime() { return Engine::HasCurrent() ? Engine::Current().Time().time : 0.0; }
-double CurrentRealTime() { return Engine::HasCurrent() ? Engine::Current().Time().unscaledTime : 0.0; }
-std::uint64_t CurrentFrame() { return Engine::HasCurrent() ? Engine::Current().Time().frameCount : 0; }
+double CurrentGameTime() {
+    return Engine::HasCurrent() ? Engine::Current().Time().time : 0.0;
+}
+double CurrentRealTime() {
+    return Engine::HasCurrent() ? Engine::Current().Time().unscaledTime : 0.0;
+}
+std::uint64_t CurrentFrame() {
+    return Engine::HasCurrent() ? Engine::Current().Time().frameCount : 0;
+}
 }  // namespace detail
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return 0;
@@ -70,7 +78,8 @@ void RoutineScheduler::Clear() {
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](auto& e) { return e->id == id && !e->stopped; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](auto& e) { return e->id == id && !e->stopped; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -86,11 +95,21 @@ void RoutineScheduler::Run(double gameTime, double realTime, std::uint64_t frame
         const auto& p = e.leaf.promise();
         bool due = false;
         switch (p.wait) {
-            case Routine::Wait::None: due = true; break;
-            case Routine::Wait::Seconds: due = gameTime >= p.resumeAt; break;
-            case Routine::Wait::RealSeconds: due = realTime >= p.resumeAt; break;
-            case Routine::Wait::Frames: due = frame >= p.resumeFrame; break;
-            case Routine::Wait::Until: due = frame >= p.resumeFrame && p.condition(p.conditionState); break;
+            case Routine::Wait::None:
+                due = true;
+                break;
+            case Routine::Wait::Seconds:
+                due = gameTime >= p.resumeAt;
+                break;
+            case Routine::Wait::RealSeconds:
+                due = realTime >= p.resumeAt;
+                break;
+            case Routine::Wait::Frames:
+                due = frame >= p.resumeFrame;
+                break;
+            case Routine::Wait::Until:
+                due = frame >= p.resumeFrame && p.condition(p.conditionState);
+                break;
         }
         if (due) Resume(e);
     }

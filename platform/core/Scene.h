@@ -15,7 +15,6 @@
 #include "platform/core/TimerQueue.h"
 #include "platform/core/Tween.h"
 
-
 namespace engine {
 
 class Scene {

@@ -27,7 +27,8 @@ bool TimerQueue::IsPending(const Component& owner, std::string_view operation) c
 }
 
 std::size_t TimerQueue::PendingCount() const {
-    return std::size_t(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled; }));
+    return std::size_t(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled; }));
 }
 
 void TimerQueue::Run(double now) {

@@ -13,24 +13,38 @@ float Evaluate(Ease ease, float t) {
     constexpr float c2 = c1 * 1.525f;
     constexpr float c3 = c1 + 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-        case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
         case Ease::InOutBack:
             return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                             : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
         case Ease::OutBounce: {
             constexpr float n1 = 7.5625f, d1 = 2.75f;
-            auto arc = [](float u, float offset, float floor) { return n1 * (u - offset) * (u - offset) + floor; };
+            auto arc = [](float u, float offset, float floor) {
+                return n1 * (u - offset) * (u - offset) + floor;
+            };
             if (t < 1 / d1) return n1 * t * t;
             if (t < 2 / d1) return arc(t, 1.5f / d1, 0.75f);
             if (t < 2.5f / d1) return arc(t, 2.25f / d1, 0.9375f);
@@ -73,7 +87,9 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
 void TweenHandle::Kill(bool complete) {
     if (system_) system_->Kill(id_, complete);
 }
-bool TweenHandle::IsPlaying() const { return system_ && system_->IsPlaying(id_); }
+bool TweenHandle::IsPlaying() const {
+    return system_ && system_->IsPlaying(id_);
+}
 
 // ---- system ----
 
@@ -127,14 +143,18 @@ TweenSystem::Tween* TweenSystem::Get(TweenId id) {
     return const_cast<Tween*>(std::as_const(*this).Get(id));
 }
 const TweenSystem::Tween* TweenSystem::Get(TweenId id) const {
-    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id, [](const Tween& t, TweenId v) { return t.id < v; });
+    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                               [](const Tween& t, TweenId v) { return t.id < v; });
     return it != tweens_.end() && it->id == id && !it->dead ? &*it : nullptr;
 }
 
-bool TweenSystem::IsPlaying(TweenId id) const { return Get(id) != nullptr; }
+bool TweenSystem::IsPlaying(TweenId id) const {
+    return Get(id) != nullptr;
+}
 
 bool TweenSystem::IsTweening(const GameObject& target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return !t.dead && t.target == &target; });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const Tween& t) { return !t.dead && t.target == &target; });
 }
 
 std::size_t TweenSystem::PlayingCount() const {
@@ -149,11 +169,19 @@ void TweenSystem::Capture(Tween& t) {
         t.from[2] = v.z;
     };
     switch (t.kind) {
-        case Kind::Position: put(tr.Position()); break;
-        case Kind::LocalPosition: put(tr.LocalPosition()); break;
+        case Kind::Position:
+            put(tr.Position());
+            break;
+        case Kind::LocalPosition:
+            put(tr.LocalPosition());
+            break;
         case Kind::Scale:
-        case Kind::Punch: put(tr.LocalScale()); break;
-        case Kind::Float: t.from[0] = *t.field; break;
+        case Kind::Punch:
+            put(tr.LocalScale());
+            break;
+        case Kind::Float:
+            t.from[0] = *t.field;
+            break;
         case Kind::Vector2:
             t.from[0] = t.field[0];
             t.from[1] = t.field[1];
@@ -169,21 +197,31 @@ void TweenSystem::Apply(Tween& t, float progress) {
         float decay = 1 - progress * (0.5f + 0.5f * t.elasticity);
         float wave = std::sin(progress * kPi * float(t.vibrato)) * std::max(0.0f, decay);
         if (progress >= 1) wave = 0;
-        tr.SetLocalScale({t.from[0] + t.to[0] * wave, t.from[1] + t.to[1] * wave, t.from[2] + t.to[2] * wave});
+        tr.SetLocalScale(
+            {t.from[0] + t.to[0] * wave, t.from[1] + t.to[1] * wave, t.from[2] + t.to[2] * wave});
         return;
     }
     float k = Evaluate(t.ease, progress);
     Vec3 v{Lerp(t.from[0], t.to[0], k), Lerp(t.from[1], t.to[1], k), Lerp(t.from[2], t.to[2], k)};
     switch (t.kind) {
-        case Kind::Position: tr.SetPosition(v); break;
-        case Kind::LocalPosition: tr.SetLocalPosition(v); break;
-        case Kind::Scale: tr.SetLocalScale(v); break;
-        case Kind::Float: *t.field = v.x; break;
+        case Kind::Position:
+            tr.SetPosition(v);
+            break;
+        case Kind::LocalPosition:
+            tr.SetLocalPosition(v);
+            break;
+        case Kind::Scale:
+            tr.SetLocalScale(v);
+            break;
+        case Kind::Float:
+            *t.field = v.x;
+            break;
         case Kind::Vector2:
             t.field[0] = v.x;
             t.field[1] = v.y;
             break;
-        case Kind::Punch: break;
+        case Kind::Punch:
+            break;
     }
 }
 

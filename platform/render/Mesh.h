@@ -16,8 +16,8 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // 0xRRGGBB
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
-        return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f,
-                alpha};
+        return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
+                float(rgb & 0xFF) / 255.0f, alpha};
     }
 };
 

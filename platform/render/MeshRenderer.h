@@ -11,11 +11,12 @@ namespace engine {
 class MeshRenderer : public Behaviour<MeshRenderer> {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(std::string model, Color tint = Color::White()) : model(std::move(model)), tint(tint) {}
+    explicit MeshRenderer(std::string model, Color tint = Color::White())
+        : model(std::move(model)), tint(tint) {}
 
-    std::string model;          // name in Resources
+    std::string model;            // name in Resources
     Color tint = Color::White();  // multiplies the vertex colours
-    bool castShadow = true;     // a soft blob under the object
+    bool castShadow = true;       // a soft blob under the object
 };
 
 }  // namespace engine

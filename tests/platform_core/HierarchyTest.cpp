@@ -20,7 +20,8 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
-    const Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 90, 0}, {0, 0, 45}, {10, 200, 30}, {80, 45, 10}, {350, 10, 5}};
+    const Vec3 cases[] = {{0, 0, 0},     {30, 0, 0},   {0, 90, 0},  {0, 0, 45},
+                          {10, 200, 30}, {80, 45, 10}, {350, 10, 5}};
     for (Vec3 e : cases) {
         Quat q = Quat::Euler(e);
         Quat back = Quat::Euler(q.EulerAngles());
@@ -67,12 +68,32 @@ TEST_F(HierarchyTest, WorldPoseFollowsEveryChangeUpTheChain) {
         Vec3 expected;
     };
     const Case cases[] = {
-        {"grandparent moves", [&] { grand.transform().SetLocalPosition({10, 0, 0}); }, {10, 0, 1}},
-        {"parent turns", [&] { parent.transform().SetLocalEulerAngles({0, 90, 0}); }, {11, 0, 0}},
-        {"parent grows", [&] { parent.transform().SetLocalScale({2, 2, 2}); }, {12, 0, 0}},
-        {"grandparent moved by world position", [&] { grand.transform().SetPosition({0, 5, 0}); }, {2, 5, 0}},
+        {"grandparent moves",
+         [&] {
+             grand.transform().SetLocalPosition({10, 0, 0});
+         },
+         {10, 0, 1}},
+        {"parent turns",
+         [&] {
+             parent.transform().SetLocalEulerAngles({0, 90, 0});
+         },
+         {11, 0, 0}},
+        {"parent grows",
+         [&] {
+             parent.transform().SetLocalScale({2, 2, 2});
+         },
+         {12, 0, 0}},
+        {"grandparent moved by world position",
+         [&] {
+             grand.transform().SetPosition({0, 5, 0});
+         },
+         {2, 5, 0}},
         {"child moves to another parent", [&] { child.SetParent(&other, false); }, {0, 0, 1}},
-        {"new parent moves", [&] { other.transform().SetLocalPosition({0, 0, 3}); }, {0, 0, 4}},
+        {"new parent moves",
+         [&] {
+             other.transform().SetLocalPosition({0, 0, 3});
+         },
+         {0, 0, 4}},
     };
     for (const Case& c : cases) {
         (void)child.transform().Position();  // read first, so a stale pose would show
@@ -158,8 +179,9 @@ TEST_F(HierarchyTest, SingletonKeepsFirstAndReportsDuplicates) {
     other.CurrentScene().CreateObject("b").AddComponent<Controller>();
     Log::StartCapture();
     EXPECT_EQ(Controller::Instance(), &a);
-    EXPECT_TRUE(Log::Captured("[Singleton] Something went really wrong  - there should never be more than 1 "
-                              "singleton! Reopening the scene might fix it."));
+    EXPECT_TRUE(
+        Log::Captured("[Singleton] Something went really wrong  - there should never be more than 1 "
+                      "singleton! Reopening the scene might fix it."));
     Log::StopCapture();
 }
 

@@ -184,7 +184,9 @@ TEST_F(SchedulingTest, DestroyStopsRoutinesTimersAndTweens) {
 TEST_F(SchedulingTest, TweenReachesTargetAndCompletesInCreationOrder) {
     Journal done;
     GameObject& other = scene.CreateObject("other");
-    scene.Tweens().Move(object, {6, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { done.push_back("a"); });
+    scene.Tweens().Move(object, {6, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        done.push_back("a");
+    });
     scene.Tweens().ScaleTo(other, {2, 2, 2}, 0.5f).OnComplete([&] { done.push_back("b"); });
     Step(15);
     EXPECT_NEAR(object.transform().Position().x, 3.0f, 0.01f);

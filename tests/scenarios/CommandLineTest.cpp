@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/TempFolder.h"
 
@@ -21,8 +21,8 @@ struct Outcome {
 
 // Runs the game on a fresh data folder with `script` on standard input.
 Outcome RunGame(const TempFolder& data, const std::string& script) {
-    std::string command = "printf '" + script + "' | " DALVONY_BINARY_DIR
-                          "/app/dalvony --data " + data.Path().string() + " --script - 2>/dev/null";
+    std::string command = "printf '" + script + "' | " DALVONY_BINARY_DIR "/app/dalvony --data " +
+                          data.Path().string() + " --script - 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string out;

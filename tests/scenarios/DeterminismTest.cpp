@@ -21,7 +21,8 @@ std::map<std::string, std::string> SaveFiles(const std::filesystem::path& folder
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || name.rfind("preferences.sqlite", 0) == 0 || name == "dalvony.log") continue;
+        if (!entry.is_regular_file() || name.rfind("preferences.sqlite", 0) == 0 || name == "dalvony.log")
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();

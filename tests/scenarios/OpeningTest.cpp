@@ -19,8 +19,12 @@ bool Shows(const json& state, const std::string& name) {
     const auto& visible = state["visible"];
     return std::find(visible.begin(), visible.end(), name) != visible.end();
 }
-int Pref(const json& state, const std::string& key) { return state["prefs"].value(key, 0); }
-int Walking(const json& state, int kind) { return state["walking"].value(std::to_string(kind), 0); }
+int Pref(const json& state, const std::string& key) {
+    return state["prefs"].value(key, 0);
+}
+int Walking(const json& state, int kind) {
+    return state["walking"].value(std::to_string(kind), 0);
+}
 
 // A stored amount "mantissa,exponent" as a plain number.
 double Amount(const json& text) {

@@ -30,7 +30,8 @@ TEST(RunnerTest, AdvanceAndFramesMoveGameTime) {
 
 TEST(RunnerTest, PreferencesAreWrittenAndShown) {
     dalvony_test::TempFolder data;
-    ScriptRun run = Play(data.Path(), "pref int Sound 1\npref float Speed 1.5\npref text Name a b c\nstate\n");
+    ScriptRun run =
+        Play(data.Path(), "pref int Sound 1\npref float Speed 1.5\npref text Name a b c\nstate\n");
     ASSERT_EQ(run.exitCode, 0);
     const auto& prefs = run.states.back()["prefs"];
     EXPECT_EQ(prefs["Sound"], 1);
@@ -46,9 +47,20 @@ TEST(RunnerTest, RestartKeepsTheDataFolder) {
 }
 
 TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
-    const char* bad[] = {"advance", "advance -1", "advance x", "frames 1.5", "clock 5", "clock +x",
-                         "pref int K notanumber", "pref bool K 1", "call NoDot", "call Nobody.Thing",
-                         "jump", "state extra", "tap NoSuchTag", "press No/Such/Button"};
+    const char* bad[] = {"advance",
+                         "advance -1",
+                         "advance x",
+                         "frames 1.5",
+                         "clock 5",
+                         "clock +x",
+                         "pref int K notanumber",
+                         "pref bool K 1",
+                         "call NoDot",
+                         "call Nobody.Thing",
+                         "jump",
+                         "state extra",
+                         "tap NoSuchTag",
+                         "press No/Such/Button"};
     for (const char* line : bad) {
         dalvony_test::TempFolder data;
         ScriptRun run = Play(data.Path(), std::string("state\n") + line + "\nstate\n");
@@ -64,7 +76,8 @@ TEST(RunnerTest, DiagnosticsAlsoGoToTheDataFolder) {
     std::ifstream log(data.Path() / "dalvony.log");
     std::stringstream text;
     text << log.rdbuf();
-    EXPECT_NE(text.str().find("[error] script line 2: unknown command 'jump'"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("[error] script line 2: unknown command 'jump'"), std::string::npos)
+        << text.str();
 }
 
 }  // namespace

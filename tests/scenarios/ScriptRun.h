@@ -17,7 +17,8 @@ struct ScriptRun {
     std::vector<nlohmann::json> states;
 };
 
-inline ScriptRun PlayScript(const std::filesystem::path& data, const std::string& script, std::uint64_t seed = 1) {
+inline ScriptRun PlayScript(const std::filesystem::path& data, const std::string& script,
+                            std::uint64_t seed = 1) {
     std::ostringstream out;
     std::istringstream in(script);
     ScriptRun run;
