@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ParseNumber.h"
+#include "app/RunLimits.h"
 #include "app/StateLine.h"
 #include "farm/CharacterHandler.h"
 #include "platform/backend/headless/HeadlessLoop.h"
@@ -46,18 +47,19 @@ std::string_view StripComment(std::string_view line) {
 
 ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out)
     : options_(options), out_(out) {
-    Start();
+    Start({});
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
 
-void ScenarioRunner::Start() {
+void ScenarioRunner::Start(engine::TimeSpan clockOffset) {
     RegisterGameSetups();
     SessionOptions session;
     session.dataRoot = options_.dataRoot;
     session.seed = options_.seed;
     session.frozenClockStart = DefaultFrozenClockStart();
     session_ = std::make_unique<GameSession>(session);
+    session_->Clock().SetOffset(clockOffset);
     // One frame in the main scene, so every component has started before the first command.
     if (session_->Boot()) session_->Step(engine::kFixedStep);
 }
@@ -67,6 +69,9 @@ int ScenarioRunner::Run(std::istream& script) {
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
+        // Editors may start a UTF-8 file with a byte-order mark.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         std::string error;
         if (!Execute(line, error)) {
             engine::Log::Error("script line " + std::to_string(number) + ": " + error + ": \"" + line + "\"");
@@ -89,8 +94,8 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     if (command == "advance") {
         double seconds = 0;
         if (!expectWords(2, 2)) return false;
-        if (!ParseNumber(words[1], seconds) || !(seconds >= 0) || !std::isfinite(seconds)) {
-            error = "advance takes a number of seconds";
+        if (!ParseNumber(words[1], seconds) || !(seconds >= 0) || !(seconds <= kMostSecondsPerRun)) {
+            error = "advance takes 0 to " + std::to_string(std::uint64_t(kMostSecondsPerRun)) + " seconds";
             return false;
         }
         Advance(seconds);
@@ -99,8 +104,8 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     if (command == "frames") {
         std::uint64_t frames = 0;
         if (!expectWords(2, 2)) return false;
-        if (!ParseNumber(words[1], frames)) {
-            error = "frames takes a whole number";
+        if (!ParseNumber(words[1], frames) || frames > kMostFramesPerRun) {
+            error = "frames takes a whole number from 0 to " + std::to_string(kMostFramesPerRun);
             return false;
         }
         engine::HeadlessLoop(session_->Engine()).RunFrames(frames);
@@ -147,8 +152,10 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     if (command == "restart") {
         if (!expectWords(1, 1)) return false;
         session_->Quit();
+        // The device's clock goes on across a restart of the game; only the game starts again.
+        const engine::TimeSpan clock = session_->Clock().Offset();
         session_.reset();
-        Start();
+        Start(clock);
         return true;
     }
     if (command == "state") {

@@ -38,7 +38,8 @@ public:
     GameSession& Session() { return *session_; }
 
 private:
-    void Start();
+    // A new session whose frozen clock stands `clockOffset` past the headless start.
+    void Start(engine::TimeSpan clockOffset);
     void Advance(double seconds);
     std::optional<engine::Vec2> TapPoint(std::string_view tag, std::string& error);
     std::optional<engine::Vec2> PressPoint(std::string_view path, std::string& error);

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "economy/DataStructure.h"
@@ -20,10 +22,64 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 (overlong forms,
+// surrogates and code points past U+10FFFF are not well formed).
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return length;
+}
+
+// A preference text may hold any bytes; JSON holds only UTF-8, so each byte that is not part of a
+// well-formed sequence is shown as the four characters \xHH.
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        std::size_t length = Utf8SequenceLength(text);
+        if (length > 0) {
+            shown.append(text.substr(0, length));
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            const auto bad = static_cast<unsigned char>(text[0]);
+            shown.append({'\\', 'x', kHex[bad >> 4], kHex[bad & 0xF]});
+            length = 1;
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
+}
+
 Json Preferences(engine::PreferenceStore& prefs) {
     Json all = Json::object();
-    for (const auto& [key, value] : prefs.All())
-        std::visit([&, &k = key](const auto& v) { all[k] = v; }, value);
+    for (const auto& [key, value] : prefs.All()) {
+        std::visit(
+            [&, &k = key](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    all[ShownText(k)] = ShownText(v);
+                else
+                    all[ShownText(k)] = v;
+            },
+            value);
+    }
     return all;
 }
 
@@ -83,6 +139,7 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
     Json state;
     state["time"] = time.time;
     state["frame"] = time.frameCount;
+    state["clock"] = engine::FormatDateTime(session.Clock().Now());
     if (DataStructure* store = DataStructure::Instance()) {
         state["money"] = store->gameCurrency.GetStringForSave();
         state["gems"] = store->gems.GetStringForSave();

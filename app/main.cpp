@@ -1,8 +1,10 @@
 // dalvony: the game. It opens its window by default; `--headless` runs it without one at a fixed time
 // step, and so does a machine with no display (saying so in one line).
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/ParseNumber.h"
+#include "app/RunLimits.h"
 #include "app/ScenarioRunner.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Engine.h"
@@ -50,15 +53,17 @@ void PrintUsage() {
         "usage: dalvony [--headless] [--frames N | --seconds T] [--seed N] [--data DIR] [--script FILE]\n"
         "               [--size WxH] [--screenshot FILE] [--bench-frames N]\n"
         "  --headless        run without a window at a fixed time step\n"
-        "  --frames N        run N frames, then exit\n"
-        "  --seconds T       run T seconds of game time, then exit (headless)\n"
+        "  --frames N        run N frames (at most %llu, a day of game time), then exit\n"
+        "  --seconds T       run T seconds of game time (at most %llu), then exit (headless)\n"
         "  --seed N          seed of the game's random numbers\n"
-        "  --script FILE     play the game headless from a script (- reads standard input)\n"
+        "  --script FILE     play the game headless from a script (- reads standard input); its\n"
+        "                    advance S and frames N take the same bounds as --seconds and --frames\n"
         "  --data DIR        the data folder (default: $XDG_DATA_HOME/dalvony)\n"
         "  --size WxH        window size (default 540x960, portrait)\n"
         "  --screenshot FILE write the last frame as a PNG (after --frames N, default %d)\n"
         "  --bench-frames N  render N frames as fast as possible, print frame-time statistics\n",
-        int(kScreenshotFrames));
+        static_cast<unsigned long long>(dalvony::kMostFramesPerRun),
+        static_cast<unsigned long long>(dalvony::kMostSecondsPerRun), int(kScreenshotFrames));
 }
 
 // "540x960"; each side 16 to 8192 pixels.
@@ -71,6 +76,11 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+std::optional<Options> Refused(const std::string& why) {
+    std::fprintf(stderr, "dalvony: %s\n", why.c_str());
+    return std::nullopt;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -86,12 +96,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (arg == "--frames") {
             std::uint64_t n = 0;
             auto v = value();
-            if (!v || !ParseNumber(*v, n)) return std::nullopt;
+            if (!v || !ParseNumber(*v, n) || n > dalvony::kMostFramesPerRun)
+                return Refused("--frames takes a whole number from 0 to " +
+                               std::to_string(dalvony::kMostFramesPerRun));
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             auto v = value();
-            if (!v || !ParseNumber(*v, s) || !(s >= 0)) return std::nullopt;
+            if (!v || !ParseNumber(*v, s) || !(s >= 0) || !(s <= dalvony::kMostSecondsPerRun))
+                return Refused("--seconds takes 0 to " +
+                               std::to_string(std::uint64_t(dalvony::kMostSecondsPerRun)) + " seconds");
             o.seconds = s;
         } else if (arg == "--script") {
             auto v = value();
@@ -135,16 +149,37 @@ int RunHeadless(dalvony::GameSession& session, const Options& o) {
     return 0;
 }
 
-// The scenario runner: commands from the file, or from standard input for "-".
-int RunScript(const Options& o, const std::filesystem::path& dataRoot) {
-    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout);
-    if (*o.script == "-") return runner.Run(std::cin);
-    std::ifstream file(*o.script);
-    if (!file) {
-        engine::Log::Error("cannot read the script " + *o.script);
-        return 2;
+// The script file, opened before the game starts so that a wrong name writes nothing; nothing
+// (logged) when it cannot be read.
+std::optional<std::ifstream> OpenScript(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        engine::Log::Error("the script " + path + " is a folder, not a file");
+        return std::nullopt;
     }
-    return runner.Run(file);
+    std::ifstream file(path);
+    if (!file) {
+        engine::Log::Error("cannot read the script " + path + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    return file;
+}
+
+// The scenario runner: commands from the file, or from standard input for "-".
+int RunScript(const Options& o, const std::filesystem::path& dataRoot, std::istream& script) {
+    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout);
+    return runner.Run(script);
+}
+
+// Makes sure that `root` is a folder (creating it if missing); false (logged) when it cannot be one.
+bool UsableDataFolder(const std::filesystem::path& root) {
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    if (std::filesystem::is_directory(root)) return true;
+    engine::Log::Error(
+        "the data folder " + root.string() +
+        (std::filesystem::exists(root) ? " is not a folder" : " cannot be created: " + ec.message()));
+    return false;
 }
 
 #if DALVONY_HAS_CLIENT
@@ -181,6 +216,9 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     auto dataRoot = engine::DataFolder::RootFromArguments(args);
     if (!dataRoot) return 2;
+    std::optional<std::ifstream> scriptFile;
+    if (options->script && *options->script != "-" && !(scriptFile = OpenScript(*options->script))) return 2;
+    if (!UsableDataFolder(*dataRoot)) return 2;
     if (!options->headless) {
 #if DALVONY_HAS_CLIENT
         std::string whyNot;
@@ -191,7 +229,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dalvony: built without the window client: running the headless game instead\n");
 #endif
     }
-    if (options->script) return RunScript(*options, *dataRoot);
+    if (options->script) return RunScript(*options, *dataRoot, scriptFile ? *scriptFile : std::cin);
     dalvony::GameSession session({*dataRoot, options->seed, dalvony::DefaultFrozenClockStart()});
     if (!session.Boot()) return 1;
     return RunHeadless(session, *options);

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -19,10 +22,10 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the game on a fresh data folder with `script` on standard input.
-Outcome RunGame(const TempFolder& data, const std::string& script) {
-    std::string command = "printf '" + script + "' | " DALVONY_BINARY_DIR "/app/dalvony --data " +
-                          data.Path().string() + " --script - 2>/dev/null";
+// Runs the game binary with `arguments` (standard error into `out` when `withErrors`).
+Outcome RunBinary(const std::string& arguments, const std::string& input, bool withErrors) {
+    std::string command = "printf '" + input + "' | " DALVONY_BINARY_DIR "/app/dalvony " + arguments +
+                          (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string out;
@@ -30,6 +33,11 @@ Outcome RunGame(const TempFolder& data, const std::string& script) {
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the game on a fresh data folder with `script` on standard input.
+Outcome RunGame(const TempFolder& data, const std::string& script) {
+    return RunBinary("--data " + data.Path().string() + " --script -", script, false);
 }
 
 TEST(CommandLineTest, StateLinesOnStandardOutputAndExitCodes) {
@@ -44,6 +52,35 @@ TEST(CommandLineTest, StateLinesOnStandardOutputAndExitCodes) {
     Outcome malformed = RunGame(bad, "state\\nfly away\\nstate\\n");
     EXPECT_EQ(malformed.exitCode, 2);
     EXPECT_EQ(std::count(malformed.out.begin(), malformed.out.end(), '\n'), 1) << "stops at the bad line";
+}
+
+// A command line that cannot run says why and stops with 2 before it writes anything.
+TEST(CommandLineTest, UnusableArgumentsStopBeforeAnythingIsWritten) {
+    TempFolder place;
+    const std::filesystem::path data = place.Path() / "data";
+    const std::filesystem::path plainFile = place.Path() / "plain";
+    std::ofstream(plainFile) << "mine";
+    const std::string folder = " --data " + data.string();
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"--headless --frames 99999999999999" + folder, "--frames takes a whole number from 0 to 5184000"},
+        {"--headless --seconds 1e9" + folder, "--seconds takes 0 to 86400 seconds"},
+        {"--headless --seconds inf" + folder, "--seconds takes 0 to 86400 seconds"},
+        {"--script " + place.Path().string() + folder, "is a folder, not a file"},
+        {"--script " + (place.Path() / "missing.txt").string() + folder, "cannot read the script"},
+        {"--headless --frames 1 --data " + plainFile.string(), "is not a folder"},
+        {"--script - --data " + plainFile.string(), "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunBinary(c.arguments, "state\\n", true);
+        EXPECT_EQ(outcome.exitCode, 2) << c.arguments;
+        EXPECT_NE(outcome.out.find(c.message), std::string::npos) << c.arguments << ": " << outcome.out;
+        EXPECT_FALSE(std::filesystem::exists(data)) << c.arguments;
+        std::ifstream plain(plainFile);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(plain), {}), "mine") << c.arguments;
+    }
 }
 
 }  // namespace

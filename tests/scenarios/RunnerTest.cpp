@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "tests/scenarios/ScriptRun.h"
@@ -50,7 +51,11 @@ TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
     const char* bad[] = {"advance",
                          "advance -1",
                          "advance x",
+                         "advance 1e30",
+                         "advance 1e9",
+                         "advance inf",
                          "frames 1.5",
+                         "frames 99999999999999",
                          "clock 5",
                          "clock +x",
                          "pref int K notanumber",
@@ -67,6 +72,48 @@ TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
         EXPECT_EQ(run.exitCode, 2) << line;
         EXPECT_EQ(run.states.size(), 1u) << "nothing runs after a malformed line: " << line;
     }
+}
+
+// A day of game time is the most one command runs, and it is still accepted.
+TEST(RunnerTest, TheBoundOfAdvanceAndFramesIsInclusive) {
+    dalvony_test::TempFolder data;
+    dalvony::ScenarioRunner runner({.dataRoot = data.Path()}, std::cout);
+    std::string error;
+    EXPECT_FALSE(runner.Execute("frames 5184001", error));
+    EXPECT_EQ(error, "frames takes a whole number from 0 to 5184000");
+    EXPECT_FALSE(runner.Execute("advance 86400.5", error));
+    EXPECT_EQ(error, "advance takes 0 to 86400 seconds");
+}
+
+TEST(RunnerTest, TheClockGoesOnAcrossARestart) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(), "advance 30\nstate\nrestart\nstate\nclock -20\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.states.size(), 3u);
+    const std::string beforeRestart = run.states[0]["clock"], afterRestart = run.states[1]["clock"];
+    EXPECT_GE(beforeRestart, "2026-01-01T08:00:30");
+    EXPECT_GE(afterRestart, beforeRestart);
+    // The quit time the game stored is not later than the clock after the restart.
+    EXPECT_LE(run.states[1]["prefs"]["GameQuitTime"].get<std::string>(), afterRestart);
+    EXPECT_LT(run.states[2]["clock"].get<std::string>(), afterRestart) << "clock -S still moves it";
+}
+
+TEST(RunnerTest, AByteOrderMarkStartingTheScriptIsSkipped) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(), "\xEF\xBB\xBFstate\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.states.size(), 1u);
+}
+
+TEST(RunnerTest, PreferenceBytesThatAreNotUtf8AreShownEscaped) {
+    dalvony_test::TempFolder data;
+    ScriptRun run = Play(data.Path(),
+                         "pref text Name a\xff\xc3\xa9\xed\xa0\x80"
+                         "b\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.states.size(), 1u);
+    // A lone byte and a surrogate's encoding are escaped; the well-formed "é" is kept.
+    EXPECT_EQ(run.states[0]["prefs"]["Name"], "a\\xFF\xc3\xa9\\xED\\xA0\\x80b");
 }
 
 TEST(RunnerTest, DiagnosticsAlsoGoToTheDataFolder) {
