@@ -1,27 +1,46 @@
 #include "scene/AssetFiles.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/Log.h"
 
-#ifndef DALVONY_ASSETS_DIR
-#define DALVONY_ASSETS_DIR "assets"
+#ifndef DALVONY_SOURCE_ASSETS_DIR
+#define DALVONY_SOURCE_ASSETS_DIR "assets"
 #endif
 
 namespace dalvony {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string& RootOverride() {
     static std::string root;
     return root;
 }
 
+// The environment's folder, else share/dalvony beside the executable's bin/ (the installed layout,
+// mirrored in the build tree), else the source tree the game was built from.
+std::string FindDefaultRoot() {
+    if (const char* env = std::getenv(kAssetsEnvironmentVariable); env && *env) return env;
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = executable.parent_path().parent_path() / kInstalledAssetsFolder;
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+    return DALVONY_SOURCE_ASSETS_DIR;
+}
+
 }  // namespace
 
 std::string AssetsRoot() {
-    return RootOverride().empty() ? std::string(DALVONY_ASSETS_DIR) : RootOverride();
+    if (!RootOverride().empty()) return RootOverride();
+    static const std::string root = FindDefaultRoot();
+    return root;
 }
 
 void SetAssetsRoot(std::string root) {

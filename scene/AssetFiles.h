@@ -1,7 +1,8 @@
 #pragma once
-// Where the game's data files live and how they are read. Every asset is JSON under one root folder
-// (by default the source tree's assets/ folder; tests and tools may point it elsewhere). A missing or
-// damaged file is logged and reported as no document; nothing throws out of here.
+// Where the game's data files live and how they are read. Every asset is JSON under one root folder:
+// $DALVONY_ASSETS_DIR when set, else share/dalvony beside the executable's folder (installed, and in the
+// build tree), else the source tree's assets/ folder; tests and tools may point it elsewhere. A missing
+// or damaged file is logged and reported as no document; nothing throws out of here.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@
 #include "scene/JsonRead.h"
 
 namespace dalvony {
+
+inline constexpr const char* kAssetsEnvironmentVariable = "DALVONY_ASSETS_DIR";
+// Relative to the installation prefix.
+inline constexpr const char* kInstalledAssetsFolder = "share/dalvony";
 
 std::string AssetsRoot();
 // An empty root restores the default.

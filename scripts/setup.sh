@@ -14,6 +14,8 @@ packages=(
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   # fuzzing
   clang-14 libclang-rt-14-dev
+  # the install test and the Debian package: entry and metadata checks, library dependencies
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Runtime.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "scene/AssetFiles.h"
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
 
@@ -48,6 +49,7 @@ GameSession::GameSession(const SessionOptions& options)
     if (std::filesystem::file_size(log, ignored) > kLogFileMaxBytes && !ignored)
         std::filesystem::remove(log, ignored);
     engine::Log::OpenFile(log);
+    engine::Log::Info("assets from " + AssetsRoot());
     engine_->Services() = {&prefs_, &data_, &clock_};
     if (options.frozenClockStart) engine_->AddSystem<ClockFollowsFrames>(clock_);
     InstallGameSystems(*engine_);

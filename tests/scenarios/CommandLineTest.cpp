@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -22,10 +24,8 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the game binary with `arguments` (standard error into `out` when `withErrors`).
-Outcome RunBinary(const std::string& arguments, const std::string& input, bool withErrors) {
-    std::string command = "printf '" + input + "' | " DALVONY_BINARY_DIR "/app/dalvony " + arguments +
-                          (withErrors ? " 2>&1" : " 2>/dev/null");
+// Runs a shell command, collecting its standard output.
+Outcome RunShell(const std::string& command) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string out;
@@ -33,6 +33,12 @@ Outcome RunBinary(const std::string& arguments, const std::string& input, bool w
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the game binary with `arguments` (standard error into `out` when `withErrors`).
+Outcome RunBinary(const std::string& arguments, const std::string& input, bool withErrors) {
+    return RunShell("printf '" + input + "' | " DALVONY_BINARY_DIR "/app/dalvony " + arguments +
+                    (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 // Runs the game on a fresh data folder with `script` on standard input.
@@ -81,6 +87,57 @@ TEST(CommandLineTest, UnusableArgumentsStopBeforeAnythingIsWritten) {
         std::ifstream plain(plainFile);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(plain), {}), "mine") << c.arguments;
     }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(CommandLineTest, HelpVersionAndMistakesAnswerOnTheRightStreamWithTheirStatus) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        std::vector<const char*> onStdout, onStderr;
+    };
+    const Case cases[] = {
+        {"--help", 0, {"usage: dalvony", "--data DIR", "/dalvony.log", "data folder"}, {}},
+        {"--headless --help", 0, {"usage: dalvony"}, {}},
+        {"--version", 0, {"dalvony " DALVONY_VERSION "\n"}, {}},
+        {"--bogus", 2, {}, {"unknown option --bogus", "usage: dalvony"}},
+        {"--frames", 2, {}, {"--frames takes a whole number", "usage: dalvony"}},
+        {"--frames ten", 2, {}, {"--frames takes a whole number"}},
+        {"--headless=yes", 2, {}, {"--headless takes no value"}},
+        {"--size 10x10", 2, {}, {"--size takes a size"}},
+    };
+    TempFolder scratch;
+    const std::filesystem::path err = scratch.Path() / "stderr";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        Outcome o =
+            RunShell(DALVONY_BINARY_DIR "/app/dalvony " + std::string(c.arguments) + " 2>" + err.string());
+        std::string errors = ReadFile(err);
+        EXPECT_EQ(o.exitCode, c.exitCode);
+        for (const char* text : c.onStdout) EXPECT_NE(o.out.find(text), std::string::npos) << text;
+        for (const char* text : c.onStderr) EXPECT_NE(errors.find(text), std::string::npos) << text;
+        // Each answer goes to one stream only.
+        if (c.onStdout.empty()) {
+            EXPECT_EQ(o.out, "");
+        }
+        if (c.onStderr.empty()) {
+            EXPECT_EQ(errors, "");
+        }
+    }
+}
+
+TEST(CommandLineTest, AnOptionValueMayFollowAnEqualsSign) {
+    TempFolder data;
+    Outcome o = RunBinary("--data=" + data.Path().string() + " --seed=7 --script=-", "state\\n", false);
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_TRUE(nlohmann::json::parse(o.out).contains("money"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "dalvony.log"));
 }
 
 }  // namespace
