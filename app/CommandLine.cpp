@@ -68,8 +68,8 @@ const std::vector<OptionSpec>& Table() {
         {"--seed", "N", "seed of the game's random numbers", "a whole number",
          [](Options& o, std::string_view v) { return ParseNumber(v, o.seed); }},
         {"--script", "FILE",
-         "play the game headless from a script (- reads standard input); its advance S and frames N take "
-         "the same bounds as --seconds and --frames",
+         "play the game headless from a script (- reads standard input; its advance and frames\n"
+         "                       commands take the bounds of --seconds and --frames)",
          "a file name",
          [](Options& o, std::string_view v) {
              o.headless = true;
