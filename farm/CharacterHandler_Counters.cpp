@@ -76,6 +76,11 @@ void CharacterHandler::UpdateCount_In(CharacterType type) {
         case Type::LeatherBox_InQueue:
             QueueArrival(kLeatherQueue);
             break;
+        case Type::LeatherBox_AtSuperMarkt:
+            // Delivered like every other box, so that the count of those on their way comes down again.
+            Deliver(&CountData::leatherBoxCount_StartedForLeatherFactoryToSM,
+                    &CountData::leatherBoxCount_AtSuperMarket, IsSuperMarketUnlock);
+            break;
         case Type::MilkAtCheeceFactory:
             DeliverToFactory(&CountData::milkQuantity_StartedForCheeseFactory,
                              &CountData::milkQuantityAt_CheeseFactory, IsCheeseFactoryUnlock, type);
@@ -121,7 +126,7 @@ void CharacterHandler::UpdateCount_In(CharacterType type) {
                     &CountData::chocolateBoxCount_AtSuperMarket, IsSuperMarketUnlock);
             break;
         default:
-            break;  // LeatherBox_AtSuperMarkt and the kinds with no arrival change nothing
+            break;  // the kinds with no arrival change nothing
     }
 }
 

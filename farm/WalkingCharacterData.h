@@ -19,22 +19,3 @@ struct WalkingCharacterData {
 DALVONY_RECORD(WalkingCharacterData, walkingCharacterList)
 
 }  // namespace dalvony
-
-namespace engine {
-
-// A shared record is saved as the record itself; reading always makes a fresh one.
-template <class T>
-struct JsonCodec<std::shared_ptr<T>> {
-    static json_detail::Written Write(const std::shared_ptr<T>& value) {
-        return JsonCodec<T>::Write(value ? *value : T{});
-    }
-    static bool Read(const json_detail::Parsed& json, std::shared_ptr<T>& out,
-                     json_detail::ReadContext& context) {
-        auto fresh = std::make_shared<T>();
-        if (!JsonCodec<T>::Read(json, *fresh, context)) return false;
-        out = std::move(fresh);
-        return true;
-    }
-};
-
-}  // namespace engine

@@ -3,6 +3,7 @@
 #include "economy/WireEconomy.h"
 #include "farm/WireCows.h"
 #include "farm/WireFarm.h"
+#include "logistics/WireTrucks.h"
 #include "presentation/WireHud.h"
 #include "scene/MainScene.h"
 
@@ -13,6 +14,7 @@ void RegisterGameSetups() {
     AddMainSceneSetup("farm", WireFarm);
     AddMainSceneSetup("cows", WireCows);
     AddMainSceneSetup("hud", WireHud);
+    AddMainSceneSetup("trucks", WireTrucks);
 }
 
 }  // namespace dalvony

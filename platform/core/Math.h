@@ -109,5 +109,14 @@ inline float Repeat(float t, float length) {
 constexpr float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
+// The shortest turn from angle `from` to angle `to`, in degrees within [-180, 180].
+inline float DeltaAngle(float from, float to) {
+    const float delta = Repeat(to - from, 360.0f);
+    return delta > 180.0f ? delta - 360.0f : delta;
+}
+// Interpolates between two angles (degrees) the shortest way round; t is clamped to [0, 1].
+inline float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 }  // namespace engine

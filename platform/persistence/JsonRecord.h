@@ -19,6 +19,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -232,6 +233,22 @@ private:
     template <class M>
     static json_detail::Written WriteField(const M& member) {
         return JsonCodec<M>::Write(member);
+    }
+};
+
+// A shared record (a list entry that its owner also holds) is saved as the record itself; reading
+// always makes a fresh one.
+template <class T>
+struct JsonCodec<std::shared_ptr<T>> {
+    static json_detail::Written Write(const std::shared_ptr<T>& value) {
+        return JsonCodec<T>::Write(value ? *value : T{});
+    }
+    static bool Read(const json_detail::Parsed& json, std::shared_ptr<T>& out,
+                     json_detail::ReadContext& context) {
+        auto fresh = std::make_shared<T>();
+        if (!JsonCodec<T>::Read(json, *fresh, context)) return false;
+        out = std::move(fresh);
+        return true;
     }
 };
 

@@ -158,25 +158,42 @@ void AddWheels(GameObject& body) {
     AddModel(body, "WheelBack", "WheelPair", {0, 0.45f, -1.6f});
 }
 
+// "Truck/Load": ten crates on the bed, two rows of four and two on top, shown as the load grows.
+void AddLoadCrates(GameObject& body, std::string_view crate) {
+    GameObject& load = body.CreateChild("Load");
+    for (int i = 0; i < 10; ++i) {
+        const bool top = i >= 8;
+        const Vec3 at{(i % 2 == 0 ? -0.47f : 0.47f), 0.95f + (top ? 0.62f : 0.0f),
+                      top ? -1.35f : -2.0f + 0.8f * float(i / 2)};
+        AddModel(load, "Crate_" + std::to_string(i), crate, at).SetActive(false);
+    }
+}
+
 void RouteTrucks(BuildContext& c) {
-    const std::pair<const char*, const char*> trucks[] = {{"milkPackagingImportTruckPre", "Truck_MilkTanker"},
-                                                          {"CheesefactoryImportTruckPre", "Truck_MilkTanker"},
-                                                          {"IceCreamImportTruckPre", "Truck_MilkTanker"},
-                                                          {"milkShakeImportTruckPre", "Truck_MilkTanker"},
-                                                          {"ChocolateImportTruckPre", "Truck_MilkTanker"},
-                                                          {"LeatherTruckPre", "Truck_Skins"},
-                                                          {"meatExportTruckPre", "Truck_Box_Meat"},
-                                                          {"milkBoxExportTruckPre", "Truck_Box_Milk"},
-                                                          {"cheeseBoxExportTruckPre", "Truck_Box_Cheese"},
-                                                          {"iceCreamBoxExportTruckPre", "Truck_Box_IceCream"},
-                                                          {"milkShakeExportTruckPre", "Truck_Box_MilkShake"},
-                                                          {"chocolateExportTruckPre", "Truck_Box_Chocolate"}};
-    for (const auto& [name, model] : trucks) {
-        auto truck = Root(name);
+    struct RouteTruck {
+        const char* name;
+        const char* model;
+        const char* crate;  // none: the tank shows no crates
+    };
+    const RouteTruck trucks[] = {{"milkPackagingImportTruckPre", "Truck_MilkTanker", nullptr},
+                                 {"CheesefactoryImportTruckPre", "Truck_MilkTanker", nullptr},
+                                 {"IceCreamImportTruckPre", "Truck_MilkTanker", nullptr},
+                                 {"milkShakeImportTruckPre", "Truck_MilkTanker", nullptr},
+                                 {"ChocolateImportTruckPre", "Truck_MilkTanker", nullptr},
+                                 {"LeatherTruckPre", "Truck_Skins", "Box_Skin"},
+                                 {"meatExportTruckPre", "Truck_Box_Meat", "Box_Meat"},
+                                 {"milkBoxExportTruckPre", "Truck_Box_Milk", "Box_Milk"},
+                                 {"cheeseBoxExportTruckPre", "Truck_Box_Cheese", "Box_Cheese"},
+                                 {"iceCreamBoxExportTruckPre", "Truck_Box_IceCream", "Box_IceCream"},
+                                 {"milkShakeExportTruckPre", "Truck_Box_MilkShake", "Box_MilkShake"},
+                                 {"chocolateExportTruckPre", "Truck_Box_Chocolate", "Box_Chocolate"}};
+    for (const RouteTruck& spec : trucks) {
+        auto truck = Root(spec.name);
         // Triggers on the children report to the truck's own components.
         truck->AddComponent<engine::Rigidbody>();
-        GameObject& body = AddModel(*truck, "Truck", model);
+        GameObject& body = AddModel(*truck, "Truck", spec.model);
         AddWheels(body);
+        if (spec.crate) AddLoadCrates(body, spec.crate);
         GameObject& canvas = AddWorldCanvas(body, "Canvas", {0, 4.2f, 0}, {220, 40}, c.facing);
         AddFillBar(canvas, {220, 36}, pal::kCharcoal, pal::kLeafLight);
         const std::pair<const char*, float> ends[] = {{"truckFrontCollider", 2.3f},

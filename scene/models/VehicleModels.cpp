@@ -1,5 +1,8 @@
-// Trucks: a cab at the front (+z) and a load bed whose shape says what the truck carries. Wheels are
+// Trucks: a cab at the front (+z) and a load bed whose shape says what the truck carries (the route
+// trucks show their load as crates of their own on the bed). Wheels are
 // separate models ("WheelPair") on their own objects so that they can spin.
+
+#include <optional>
 
 #include "platform/resources/Resources.h"
 #include "scene/models/FarmModels.h"
@@ -25,12 +28,15 @@ void Chassis(MeshBuilder& b, Color cab) {
     for (float sx : {-1.0f, 1.0f}) b.Box({sx * 0.72f, 0.95f, 2.53f}, {0.26f, 0.14f, 0.04f}, pal::kYellow);
 }
 
+// An open bed with low boards in the product's colours, so that the crates aboard show from above.
 engine::Mesh BoxTruck(Color cab, Color stripe) {
     engine::Mesh mesh;
     MeshBuilder b(mesh);
     Chassis(b, cab);
-    b.Box({0, kBedY + 0.95f, -0.75f}, {kWidth, 1.9f, 3.3f}, pal::kWhite);
-    b.Box({0, kBedY + 0.95f, -0.75f}, {kWidth + 0.02f, 0.5f, 2.6f}, stripe);
+    b.Box({0, kBedY + 0.1f, -0.75f}, {kWidth, 0.2f, 3.3f}, pal::kWhite);
+    for (float sx : {-1.0f, 1.0f})
+        b.Box({sx * kWidth * 0.48f, kBedY + 0.45f, -0.75f}, {0.1f, 0.5f, 3.3f}, stripe);
+    b.Box({0, kBedY + 0.45f, -2.37f}, {kWidth, 0.5f, 0.08f}, stripe);
     return mesh;
 }
 
@@ -45,17 +51,15 @@ engine::Mesh Tanker(Color cab, Color tank) {
     return mesh;
 }
 
-engine::Mesh Flatbed(Color cab, Color load, bool hides) {
+// A bare bed; with `load` it carries three bales of it for good (the supply trucks).
+engine::Mesh Flatbed(Color cab, std::optional<Color> load) {
     engine::Mesh mesh;
     MeshBuilder b(mesh);
     Chassis(b, cab);
     b.Box({0, kBedY + 0.1f, -0.75f}, {kWidth, 0.2f, 3.3f}, pal::kWood);
-    for (float z : {-1.8f, -0.75f, 0.3f}) {
-        if (hides)
-            b.CylinderX({0, kBedY + 0.5f, z}, 0.38f, kWidth * 0.86f, 6, load);
-        else
-            b.Box({0, kBedY + 0.55f, z}, {kWidth * 0.86f, 0.7f, 0.9f}, load);
-    }
+    if (load)
+        for (float z : {-1.8f, -0.75f, 0.3f})
+            b.Box({0, kBedY + 0.55f, z}, {kWidth * 0.86f, 0.7f, 0.9f}, *load);
     return mesh;
 }
 
@@ -74,8 +78,8 @@ engine::Mesh WheelPair() {
 void RegisterVehicleModels(engine::Resources& resources) {
     resources.RegisterModel("Truck_MilkTanker", Tanker(pal::kBlue, pal::kWhite));
     resources.RegisterModel("Truck_SupplyMilk", Tanker(pal::kSky, pal::kCream));
-    resources.RegisterModel("Truck_Skins", Flatbed(pal::kOrange, pal::kLeather, true));
-    resources.RegisterModel("Truck_Grass", Flatbed(pal::kLeaf, pal::kHay, false));
+    resources.RegisterModel("Truck_Skins", Flatbed(pal::kOrange, std::nullopt));
+    resources.RegisterModel("Truck_Grass", Flatbed(pal::kLeaf, pal::kHay));
     resources.RegisterModel("Truck_Box_Meat", BoxTruck(pal::kRed, pal::kMeat));
     resources.RegisterModel("Truck_Box_Milk", BoxTruck(pal::kBlue, pal::kSky));
     resources.RegisterModel("Truck_Box_Leather", BoxTruck(pal::kOrange, pal::kLeather));
