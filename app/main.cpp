@@ -79,7 +79,10 @@ bool UsableDataFolder(const std::filesystem::path& root) {
 std::optional<int> RunClient(const Options& o, const std::filesystem::path& dataRoot, std::string& whyNot) {
     dalvony::GameSession session({dataRoot, o.seed, std::nullopt});
     engine::ClientOptions client;
-    if (o.window.width && o.window.height) client.size = {*o.window.width, *o.window.height};
+    if (o.window.width && o.window.height)
+        client.size = engine::WindowSize{*o.window.width, *o.window.height};
+    // A played window keeps its size and place for the next run; automated runs leave them alone.
+    client.keepPlacement = !o.frames && !o.window.benchFrames && !o.window.screenshot;
     client.frames = o.frames;
     if (o.window.screenshot) {
         client.screenshot = *o.window.screenshot;

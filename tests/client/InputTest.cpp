@@ -13,7 +13,7 @@ using namespace engine;
 // A 540×960 window on a drawable twice as large, as on a high-DPI screen.
 class SdlInputTest : public ::testing::Test {
 protected:
-    void Feed(const SDL_Event& e) { EXPECT_TRUE(bridge.Handle(e, {540, 960}, {1080, 1920})); }
+    void Feed(const SDL_Event& e) { EXPECT_TRUE(bridge.Handle(e, {540, 960}, {1080, 1920}, view)); }
     void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
@@ -38,6 +38,7 @@ protected:
     }
     void Step() { engine.Step(kFixedStep); }
 
+    Viewport view{0, 0, 1080, 1920};
     Engine engine;
     Input& input = Input::Get();
     SdlInput bridge{input};
@@ -85,6 +86,18 @@ TEST_F(SdlInputTest, TwoFingersPinchAndTheFirstIsThePointer) {
     Finger(SDL_FINGERDOWN, 903, 0.5f, 0.5f);
     Step();
     EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+}
+
+TEST_F(SdlInputTest, InALetterboxedViewPositionsCountFromTheViewsCorner) {
+    view = {300, 100, 480, 1720};  // bars of 300 pixels left and right, 100 above and below
+    Mouse(SDL_MOUSEBUTTONDOWN, 150 + 10, 50 + 20);
+    Step();
+    EXPECT_EQ(input.PointerPosition(), (Vec2{20, 1720 - 40}));
+    Mouse(SDL_MOUSEBUTTONUP, 150 + 10, 50 + 20);
+    Finger(SDL_FINGERDOWN, 904, 0.5f, 0.5f);
+    Step();
+    Step();
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{540 - 300, 960 - 100}));
 }
 
 TEST_F(SdlInputTest, WheelIsTheZoomAxis) {

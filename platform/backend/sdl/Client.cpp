@@ -27,6 +27,8 @@ namespace {
 
 // Shown where no camera draws (a scene still loading).
 constexpr Color kNoCameraColor = Color::Hex(0x2F3B2A);
+// The bars beside a letterboxed game.
+constexpr Color kLetterboxColor = Color::Hex(0x141A12);
 // Frames left out of --bench-frames statistics: shader compilation and first uploads.
 constexpr std::uint64_t kBenchWarmUpFrames = 30;
 
@@ -34,10 +36,23 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The window's placement: the kept one when asked for (and the engine has preferences), a size given
+// on the command line over it.
+WindowPlacement Placement(Engine& engine, const ClientOptions& options) {
+    WindowPlacement placement;
+    if (options.keepPlacement && engine.Services().prefs)
+        placement = WindowPlacement::Load(*engine.Services().prefs, placement);
+    if (options.size) {
+        placement.size = *options.size;
+        placement.fullscreen = false;
+    }
+    return placement;
+}
+
 }  // namespace
 
 std::unique_ptr<Client> Client::Open(Engine& engine, const ClientOptions& options, std::string& whyNot) {
-    auto window = Window::Open("Dalvony Farm", options.size, whyNot);
+    auto window = Window::Open("Dalvony Farm", Placement(engine, options), whyNot);
     if (!window) return nullptr;
     return std::unique_ptr<Client>(new Client(engine, options, std::move(window)));
 }
@@ -55,7 +70,10 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
 }
 
 // Members go in reverse order: sound and input first, the GL objects while the window's context lives.
-Client::~Client() = default;
+Client::~Client() {
+    if (options_.keepPlacement && engine_.Services().prefs)
+        window_->Placement().Save(*engine_.Services().prefs);
+}
 
 const RenderStats& Client::Stats() const {
     return scene_->Stats();
@@ -71,7 +89,8 @@ bool Client::Frame(float dt, FrameImage* capture) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     WindowSize drawable = window_->DrawableSize();
-    Screen::SetSize(drawable.width, drawable.height);
+    view_ = Letterbox(drawable, options_.shapes);
+    Screen::SetSize(view_.width, view_.height);
     engine_.Step(dt);
     Draw(dt);
     if (capture) *capture = ReadFramebuffer(drawable.width, drawable.height);
@@ -85,15 +104,13 @@ bool Client::Frame(float dt, FrameImage* capture) {
 }
 
 void Client::HandleEvent(const SDL_Event& event) {
-    if (input_->Handle(event, window_->Size(), window_->DrawableSize())) return;
+    if (input_->Handle(event, window_->Size(), window_->DrawableSize(), view_)) return;
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_KEYDOWN:
-            // F12 writes "dalvony-<frame>.png" into the working directory.
-            if (event.key.keysym.scancode == SDL_SCANCODE_F12 && !event.key.repeat)
-                screenshotRequested_ = true;
+            if (!event.key.repeat) HandleKey(event);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->Reset();
@@ -105,27 +122,49 @@ void Client::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void Client::HandleKey(const SDL_Event& event) {
+    switch (event.key.keysym.scancode) {
+        case SDL_SCANCODE_F11:
+            window_->SetFullscreen(!window_->Fullscreen());
+            break;
+        case SDL_SCANCODE_F12:
+            // Writes "dalvony-<frame>.png" into the working directory.
+            screenshotRequested_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
 void Client::Draw(float dt) {
     WindowSize drawable = window_->DrawableSize();
     glViewport(0, 0, drawable.width, drawable.height);
+    glDepthMask(GL_TRUE);
+    if (view_ != Viewport{0, 0, drawable.width, drawable.height}) {
+        glClearColor(kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(view_.x, view_.y, view_.width, view_.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view_.x, view_.y, view_.width, view_.height);
     const Camera* camera = engine_.HasScene() ? Camera::Main() : nullptr;
     Color background = camera ? camera->backgroundColor : kNoCameraColor;
     glClearColor(background.r, background.g, background.b, 1);
-    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     if (camera && scene_->Valid()) {
         RenderView view{camera->ProjectionMatrix() * camera->WorldToCameraMatrix(),
                         camera->transform().Forward()};
         scene_->Draw(engine_.CurrentScene(), engine_.Resources(), view, engine_.Time().time);
     }
     if (ui_) {
-        imgui_->BeginFrame(drawable, dt);
+        imgui_->BeginFrame({view_.width, view_.height}, dt);
         if (engine_.HasScene()) {
-            particles_->DrawWorld(imgui_->DrawList(), engine_.CurrentScene(), camera, drawable.height, dt);
-            ui_->Draw(drawable.height);
-            particles_->DrawScreen(imgui_->DrawList(), engine_.CurrentScene(), drawable.height);
+            particles_->DrawWorld(imgui_->DrawList(), engine_.CurrentScene(), camera, view_.height, dt);
+            ui_->Draw(view_.height);
+            particles_->DrawScreen(imgui_->DrawList(), engine_.CurrentScene(), view_.height);
         }
-        imgui_->Render();
+        imgui_->Render(view_, drawable);
     }
 }
 

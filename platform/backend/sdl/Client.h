@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/sdl/Letterbox.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/backend/sdl/Window.h"
 
@@ -26,7 +27,14 @@ struct RenderStats;
 class UiRenderer;
 
 struct ClientOptions {
-    WindowSize size{540, 960};
+    // None: the size kept from the last run when placement is kept, else 540×960. A size given here
+    // opens a window (not full screen), wherever the kept place is.
+    std::optional<WindowSize> size;
+    // The window's size, place and full-screen state come from the engine's preferences and go back
+    // there when the client closes.
+    bool keepPlacement = false;
+    // Window shapes the game fills; others are letterboxed.
+    AspectRange shapes;
     // Automation: render this many frames, then exit (writing the screenshot when one is named).
     std::optional<std::uint64_t> frames;
     std::optional<std::filesystem::path> screenshot;
@@ -53,11 +61,14 @@ public:
 
     // The scene pass of the last frame.
     const RenderStats& Stats() const;
+    // Where the game is drawn in the window's drawable this frame.
+    Viewport View() const { return view_; }
     Window& GetWindow() const { return *window_; }
 
 private:
     Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Window> window);
     void HandleEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
     void Draw(float dt);
     int RunFrames(std::uint64_t frames);
     int RunBenchmark(std::uint64_t frames);
@@ -72,6 +83,7 @@ private:
     std::unique_ptr<ParticleRenderer> particles_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
+    Viewport view_;
     bool quit_ = false;
     bool screenshotRequested_ = false;
 };

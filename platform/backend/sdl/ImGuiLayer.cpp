@@ -47,9 +47,9 @@ ImGuiLayer::~ImGuiLayer() {
     ImGui::DestroyContext();
 }
 
-void ImGuiLayer::BeginFrame(WindowSize drawable, float deltaTime) {
+void ImGuiLayer::BeginFrame(WindowSize view, float deltaTime) {
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(float(drawable.width), float(drawable.height));
+    io.DisplaySize = ImVec2(float(view.width), float(view.height));
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = deltaTime > 0 ? deltaTime : 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
@@ -60,9 +60,15 @@ ImDrawList& ImGuiLayer::DrawList() const {
     return *ImGui::GetBackgroundDrawList();
 }
 
-void ImGuiLayer::Render() {
+void ImGuiLayer::Render(Viewport view, WindowSize drawable) {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The backend draws the display rectangle over the whole framebuffer: widening it to the drawable,
+    // with the view's corner at the origin of the lists, places them in the view (clip rects included).
+    ImDrawData* data = ImGui::GetDrawData();
+    const float top = float(drawable.height - view.y - view.height);
+    data->DisplayPos = ImVec2(-float(view.x), -top);
+    data->DisplaySize = ImVec2(float(drawable.width), float(drawable.height));
+    ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 
 }  // namespace engine

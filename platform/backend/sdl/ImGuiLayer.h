@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/backend/sdl/Window.h"
+#include "platform/backend/sdl/Letterbox.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -21,10 +21,12 @@ public:
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-    void BeginFrame(WindowSize drawable, float deltaTime);
+    // Draw lists are in pixels of the game's view, from its top-left corner.
+    void BeginFrame(WindowSize view, float deltaTime);
     ImDrawList& DrawList() const;
     ImFont* Font(bool bold) const { return bold ? bold_ : regular_; }
-    void Render();
+    // Draws the frame's lists into `view` of the drawable.
+    void Render(Viewport view, WindowSize drawable);
 
 private:
     ImGuiLayer() = default;

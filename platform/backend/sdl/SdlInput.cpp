@@ -9,26 +9,30 @@
 namespace engine {
 namespace {
 
-Vec2 FromWindow(int x, int y, WindowSize window, WindowSize drawable) {
-    float sx = window.width > 0 ? float(drawable.width) / float(window.width) : 1;
-    float sy = window.height > 0 ? float(drawable.height) / float(window.height) : 1;
-    return {float(x) * sx, float(drawable.height) - float(y) * sy};
+Vec2 InView(Vec2 drawablePoint, Viewport view) {
+    return {drawablePoint.x - float(view.x), drawablePoint.y - float(view.y)};
 }
 
-Vec2 FromTouch(float x, float y, WindowSize drawable) {
-    return {x * float(drawable.width), (1 - y) * float(drawable.height)};
+Vec2 FromWindow(int x, int y, WindowSize window, WindowSize drawable, Viewport view) {
+    float sx = window.width > 0 ? float(drawable.width) / float(window.width) : 1;
+    float sy = window.height > 0 ? float(drawable.height) / float(window.height) : 1;
+    return InView({float(x) * sx, float(drawable.height) - float(y) * sy}, view);
+}
+
+Vec2 FromTouch(float x, float y, WindowSize drawable, Viewport view) {
+    return InView({x * float(drawable.width), (1 - y) * float(drawable.height)}, view);
 }
 
 }  // namespace
 
-bool SdlInput::Handle(const SDL_Event& event, WindowSize window, WindowSize drawable) {
+bool SdlInput::Handle(const SDL_Event& event, WindowSize window, WindowSize drawable, Viewport view) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches also arrive as fingers; their mouse copies would press twice.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return true;
-            Vec2 p = FromWindow(event.button.x, event.button.y, window, drawable);
+            Vec2 p = FromWindow(event.button.x, event.button.y, window, drawable, view);
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 input_.InjectPointerDown(p);
             else
@@ -37,7 +41,7 @@ bool SdlInput::Handle(const SDL_Event& event, WindowSize window, WindowSize draw
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input_.InjectPointerMove(FromWindow(event.motion.x, event.motion.y, window, drawable));
+                input_.InjectPointerMove(FromWindow(event.motion.x, event.motion.y, window, drawable, view));
             return true;
         case SDL_MOUSEWHEEL: {
             float notches = event.wheel.preciseY;
@@ -47,16 +51,16 @@ bool SdlInput::Handle(const SDL_Event& event, WindowSize window, WindowSize draw
         }
         case SDL_FINGERDOWN:
             input_.InjectTouchDown(AssignFinger(event.tfinger.fingerId),
-                                   FromTouch(event.tfinger.x, event.tfinger.y, drawable));
+                                   FromTouch(event.tfinger.x, event.tfinger.y, drawable, view));
             return true;
         case SDL_FINGERMOTION:
             if (fingers_.count(event.tfinger.fingerId))
                 input_.InjectTouchMove(fingers_[event.tfinger.fingerId],
-                                       FromTouch(event.tfinger.x, event.tfinger.y, drawable));
+                                       FromTouch(event.tfinger.x, event.tfinger.y, drawable, view));
             return true;
         case SDL_FINGERUP:
             if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
-                input_.InjectTouchUp(it->second, FromTouch(event.tfinger.x, event.tfinger.y, drawable));
+                input_.InjectTouchUp(it->second, FromTouch(event.tfinger.x, event.tfinger.y, drawable, view));
                 fingers_.erase(it);
             }
             return true;

@@ -16,9 +16,24 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// Enough of the window on one display's usable area to grab it by its title bar.
+bool OnSomeDisplay(WindowPoint at, WindowSize size) {
+    constexpr int kGrabbable = 64;
+    const SDL_Rect window{at.x, at.y, size.width, size.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&bounds, &window, &overlap) &&
+            overlap.w >= kGrabbable && overlap.h >= kGrabbable)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, WindowSize size, std::string& whyNot) {
+std::unique_ptr<Window> Window::Open(const std::string& title, const WindowPlacement& placement,
+                                     std::string& whyNot) {
+    const WindowSize size = placement.size;
     bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     if (!driverChosen && !x11 && !wayland) {
@@ -39,9 +54,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, WindowSize size, 
         return nullptr;
     }
     RequestCoreContext();
+    WindowPoint at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)};
+    if (placement.position && OnSomeDisplay(*placement.position, size)) at = *placement.position;
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), at.x, at.y, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         whyNot = std::string("no OpenGL 3.3 core window: ") + SDL_GetError();
@@ -50,6 +67,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, WindowSize size, 
         return nullptr;
     }
     std::unique_ptr<Window> opened(new Window(window, context));
+    opened->windowed_ = opened->Current();
+    if (placement.fullscreen) opened->SetFullscreen(true);
     Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) + " on " + driver +
               ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " (" +
               opened->RendererName() + ")");
@@ -76,6 +95,41 @@ WindowSize Window::DrawableSize() const {
 
 void Window::SetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    if (on) windowed_ = Current();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("full screen ") + (on ? "on" : "off") + " refused: " + SDL_GetError());
+        return;
+    }
+    // Not every window manager (nor a bare X server) gives the windowed size back by itself.
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.size.width, windowed_.size.height);
+        if (windowed_.position) SDL_SetWindowPosition(window_, windowed_.position->x, windowed_.position->y);
+    }
+}
+
+bool Window::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+WindowPlacement Window::Current() const {
+    WindowPlacement now;
+    now.size = Size();
+    WindowPoint at;
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    now.position = at;
+    now.fullscreen = Fullscreen();
+    return now;
+}
+
+WindowPlacement Window::Placement() const {
+    if (!Fullscreen()) return Current();
+    WindowPlacement kept = windowed_;
+    kept.fullscreen = true;
+    return kept;
 }
 
 void Window::Present() {

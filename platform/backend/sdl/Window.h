@@ -5,20 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/sdl/WindowPlacement.h"
+
 struct SDL_Window;
 
 namespace engine {
-
-struct WindowSize {
-    int width = 0, height = 0;
-    constexpr bool operator==(const WindowSize&) const = default;
-};
 
 class Window {
 public:
     // Null when there is no display or no OpenGL 3.3 context; `whyNot` then says why, in a few words.
     // SDL_VIDEODRIVER=offscreen gives a context without any display when asked for explicitly.
-    static std::unique_ptr<Window> Open(const std::string& title, WindowSize size, std::string& whyNot);
+    // A kept place that is no longer on any display is dropped for a centred window.
+    static std::unique_ptr<Window> Open(const std::string& title, const WindowPlacement& placement,
+                                        std::string& whyNot);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -26,6 +25,11 @@ public:
     WindowSize Size() const;          // in window coordinates (those of mouse events)
     WindowSize DrawableSize() const;  // in pixels
     void SetVsync(bool on);
+    // Full screen at the desktop's resolution; leaving it restores the windowed size and place.
+    void SetFullscreen(bool on);
+    bool Fullscreen() const;
+    // The size and place to keep for the next run (the windowed ones while full screen).
+    WindowPlacement Placement() const;
     void Present();
     SDL_Window* Handle() const { return window_; }
     unsigned Id() const;
@@ -33,8 +37,12 @@ public:
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    // The window as it is now, full screen or not.
+    WindowPlacement Current() const;
+
     SDL_Window* window_;
     void* context_;
+    WindowPlacement windowed_;  // remembered on entering full screen
 };
 
 }  // namespace engine
