@@ -11,6 +11,7 @@
 #include "economy/UpgradeDataFile.h"
 #include "farm/CharacterHandler.h"
 #include "farm/CountData.h"
+#include "logistics/ExportTruckHandler.h"
 #include "platform/camera/Screen.h"
 #include "platform/persistence/JsonRecord.h"
 #include "platform/ui/Graphic.h"
@@ -93,6 +94,18 @@ Json WalkingByKind(const WalkingCharacterData& walking) {
     return out;
 }
 
+// The trucks on the road, one entry per record in the fleet's list order.
+Json Trucks(const AllTruckInfo& fleet) {
+    Json trucks = Json::array();
+    for (const TruckRecord& truck : fleet.truckList)
+        trucks.push_back({{"route", int(truck->truckType)},
+                          {"stage", int(truck->pathStage)},
+                          {"segment", truck->currentPath},
+                          {"load", truck->loadedQuantity},
+                          {"loading", truck->isLoading}});
+    return trucks;
+}
+
 // An object that puts something on the screen: an image or text of its own or of a child, within the
 // screen (panels wait off-screen until they slide in; empty parents show nothing).
 bool ShowsSomething(const engine::GameObject& object) {
@@ -152,6 +165,8 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
         state["walking"] = WalkingByKind(farm->walkingCharacterData);
         state["managerRequirementCount"] = farm->managerRequirementCount;
     }
+    if (ExportTruckHandler* fleet = ExportTruckHandler::Instance())
+        state["trucks"] = Trucks(fleet->allTruckInfo);
     if (session.InMainScene()) state["visible"] = Visible(session.Engine().CurrentScene());
     return state;
 }

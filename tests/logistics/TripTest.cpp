@@ -162,5 +162,43 @@ TEST(TripTest, LoadersTakeExactlyTheCountedBoxesFarEndFirst) {
     EXPECT_FALSE(game.Farm().isFillingMeatTruck.Get());
 }
 
+TEST(TripTest, ATruckThatReachesAnothersBackWaitsThereAndThenGoesOn) {
+    TempFolder folder;
+    TruckGame game(folder.Path());
+    ASSERT_TRUE(game.Booted());
+    game.OpenEveryStation();
+    game.Counts().milkQuantityAt_MilkContainer = 4;
+    game.Counts().emptytruck_StartedForMilkPackaging = 4;
+    auto& fleet = game.Fleet();
+    fleet.CreateMilkContainerToMilkPackagingTruck(2);
+    game.RunSeconds(2);
+    fleet.CreateMilkContainerToMilkPackagingTruck(2);
+    const auto trucks = game.Trucks();
+    ASSERT_EQ(trucks.size(), 2u);
+    const dalvony::TruckRecord lead = trucks[0]->thisTruckData, follower = trucks[1]->thisTruckData;
+    dalvony::ExportTruck& behind = *trucks[1];
+
+    // The lead stands at the container for its fill bar; the follower runs into its back and waits.
+    int framesWaiting = 0;
+    float timeWhileWaiting = -1;
+    bool timeFrozen = true;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (behind._speed == 0) {
+                ++framesWaiting;
+                if (timeWhileWaiting >= 0 && follower->currentTime != timeWhileWaiting) timeFrozen = false;
+                timeWhileWaiting = follower->currentTime;
+            } else {
+                timeWhileWaiting = -1;
+            }
+            return follower->pathStage == PathStage::Stage2 && lead->pathStage == PathStage::Stage3;
+        },
+        kTripLimit));
+    EXPECT_GT(framesWaiting, 30) << "the follower stood behind the lead";
+    EXPECT_TRUE(timeFrozen) << "a waiting truck's segment time stands still";
+    ASSERT_TRUE(game.RunUntil([&] { return game.Records().empty(); }, kTripLimit)) << "and then both went on";
+    EXPECT_EQ(game.Counts().milkQuantity_StartedForMilkPackaging, 0);
+}
+
 }  // namespace
 }  // namespace dalvony_test
