@@ -451,6 +451,9 @@ private:
     template <class Record>
     void ReadSaveFile(std::string_view name, Record& into);
     void RestoreCharacter(const CharacterRecord& record);
+    // Every counter that walking records stand for is set to what the records say (logged when it
+    // changes), so a stop between two save points never leaves counters claiming what does not exist.
+    void RebuildCountersFromRecords();
 
     // Refresh.
     void RefreshCountLabels();

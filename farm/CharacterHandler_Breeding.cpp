@@ -88,7 +88,10 @@ void CharacterHandler::EndOpeningPhase() {
 }
 
 void CharacterHandler::OnTapManagerRequirement() {
-    if (countData.milkQuantityAt_MilkContainer >= Capacity(FarmStation::MilkContainer)) {
+    // The container counts as stalled only while a milk factory can take milk that no truck has booked
+    // yet (as in the count): the pan always leads to something a tap can order.
+    if (GetMilkAtContainerAfterLoadEmptyTruck() >= Capacity(FarmStation::MilkContainer) &&
+        AnyMilkFactoryUnlocked()) {
         PanCameraOnMilkContainer();
         return;
     }

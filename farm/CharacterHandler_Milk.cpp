@@ -34,11 +34,7 @@ void CharacterHandler::SetMilkLevel() {
 }
 
 int CharacterHandler::GetMilkAtContainerAfterLoadEmptyTruck() const {
-    const CountData& c = countData;
-    const int reserved = c.emptytruck_StartedForMilkPackaging + c.emptytruck_StartedForCheeseFactory +
-                         c.emptytruck_StartedForMilkShakeFactory + c.emptytruck_StartedForIceCreamFactory +
-                         c.emptytruck_StartedForChocolateFactory;
-    return reserved < c.milkQuantityAt_MilkContainer ? c.milkQuantityAt_MilkContainer - reserved : 0;
+    return countData.MilkNotBookedForTrucks();
 }
 
 bool CharacterHandler::RequestMilkTruck(const MilkRoute& route) {

@@ -46,6 +46,7 @@ void CharacterHandler::ReadLevelData() {
     for (const CharacterRecord& record : restored) RestoreCharacter(record);
 
     ReadSaveFile(kCountDataFile, countData);
+    RebuildCountersFromRecords();
     savedDataRead_ = true;
 }
 

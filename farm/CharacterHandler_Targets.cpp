@@ -92,8 +92,11 @@ std::string CharacterHandler::GetCowModel(CharacterType type, CharacterColor cow
         case CharacterType::Calf:
             model = "Calf";
             break;
+        // Cows waiting in the two wait areas wander and eat there, so they show too.
         case CharacterType::CowAtFeeding:
+        case CharacterType::CowAtFeeding_InQueue:
         case CharacterType::CowAtMilking:
+        case CharacterType::CowAtMilking_InQueue:
         case CharacterType::CowAtMeatFactory:
             model = "Cow";
             break;

@@ -153,6 +153,12 @@ void CharacterHandler::UnlockMilkShakeFactory() {
 }
 
 void CharacterHandler::Unlock(const StationUnlock& station) {
+    // The lock hides at once for a player, but scripts and other callers can still ask: a station is
+    // bought (and paid for) once.
+    if (Unlocked(this->*station.flag)) {
+        engine::Log::Info(std::string(station.factoryName) + " is bought already: nothing to unlock");
+        return;
+    }
     DataStructure* store = DataStructure::Instance();
     if (!store) {
         engine::Log::Error("no data store: the station cannot be bought");

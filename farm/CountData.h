@@ -61,8 +61,11 @@ struct CountData {
     std::int32_t chocolateBoxCount_AtSuperMarket = 0;
 
     // Places that have stalled and wait for a tap: a full milk container (only when a milk factory can
-    // take its milk) and each box queue holding exactly ten.
+    // take its milk, and counting only milk no truck has booked yet, which a tap could still order) and
+    // each box queue holding exactly ten.
     int GetNumberOfManagerWhichNeedToTap(int milkContainerCapacity, bool anyMilkFactoryUnlocked) const;
+    // Milk units in the container not yet booked by import trucks (at least 0).
+    int MilkNotBookedForTrucks() const;
 };
 
 DALVONY_RECORD(CountData, meatBoxCount_StartedFor_MeatFactoryQueue, meatBoxIn_MeatFactoryQueue,

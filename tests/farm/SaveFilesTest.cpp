@@ -130,7 +130,8 @@ TEST_F(SaveFilesTest, BothFilesAreCompactWithEveryKeyInDeclarationOrder) {
 TEST_F(SaveFilesTest, ARestartRestoresTheRecordsAndTheCounters) {
     h().walkingCharacterData.walkingCharacterList = {Record(Type::Calf), Record(Type::CowAtMilking, 2),
                                                      Record(Type::MeatBoxAtMeatFactory_InQueue)};
-    h().countData.meatBoxIn_MeatFactoryQueue = 7;
+    // A counter that no walking record stands for (milk units), so the file alone decides it.
+    h().countData.milkQuantityAt_MilkContainer = 7;
     h().SaveLevelData();
 
     dalvony_test::FarmScene next;
@@ -138,7 +139,9 @@ TEST_F(SaveFilesTest, ARestartRestoresTheRecordsAndTheCounters) {
         next.Data().Replace(name, *File(name));
     next.Step();  // the start-up reads them
     CharacterHandler& restored = next.Handler();
-    EXPECT_EQ(restored.countData.meatBoxIn_MeatFactoryQueue, 7);
+    EXPECT_EQ(restored.countData.milkQuantityAt_MilkContainer, 7);
+    // The queued box of the walking records is what the queue counter says, whatever the file held.
+    EXPECT_EQ(restored.countData.meatBoxIn_MeatFactoryQueue, 1);
     ASSERT_EQ(restored.walkingCharacterData.walkingCharacterList.size(), 3u);
     const CharacterPathData& cow = *restored.walkingCharacterData.walkingCharacterList[1];
     EXPECT_EQ(cow.characterType, Type::CowAtMilking);
@@ -158,13 +161,13 @@ TEST_F(SaveFilesTest, ARestartRestoresTheRecordsAndTheCounters) {
 }
 
 TEST_F(SaveFilesTest, MissingKeysReadAsZeroAndUnknownKeysAreIgnored) {
-    farm.Data().Replace("/CountDataPath", R"({"cheeseBoxIn_Queue":3,"somethingElse":9})");
+    farm.Data().Replace("/CountDataPath", R"({"cheeseBoxCount_AtSuperMarket":3,"somethingElse":9})");
     farm.Data().Replace("/WalkingCharacterData",
                         R"({"walkingCharacterList":[{"characterType":1}],"extra":[]})");
-    h().countData.meatBoxIn_MeatFactoryQueue = 5;
+    h().countData.milkQuantityAt_MilkContainer = 5;
     h().ReadLevelData();
-    EXPECT_EQ(h().countData.cheeseBoxIn_Queue, 3);
-    EXPECT_EQ(h().countData.meatBoxIn_MeatFactoryQueue, 0);
+    EXPECT_EQ(h().countData.cheeseBoxCount_AtSuperMarket, 3);
+    EXPECT_EQ(h().countData.milkQuantityAt_MilkContainer, 0);
     ASSERT_EQ(h().walkingCharacterData.walkingCharacterList.size(), 1u);
     EXPECT_EQ(h().walkingCharacterData.walkingCharacterList[0]->remainTimeToStay, 0);
 }
@@ -178,13 +181,13 @@ TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndTheOtherOneStillRead) {
         dalvony_test::FarmScene fresh;
         fresh.Step();
         fresh.Data().Replace("/WalkingCharacterData", text);
-        fresh.Data().Replace("/CountDataPath", R"({"skinIn_MeatFactoryQueue":2})");
+        fresh.Data().Replace("/CountDataPath", R"({"leatherQuantity_StartedForLeatherFactory":2})");
         engine::Log::StartCapture();
         fresh.Handler().ReadLevelData();
         EXPECT_TRUE(engine::Log::Captured("/WalkingCharacterData is damaged"));
         engine::Log::StopCapture();
         EXPECT_TRUE(fresh.Handler().walkingCharacterData.walkingCharacterList.empty());
-        EXPECT_EQ(fresh.Handler().countData.skinIn_MeatFactoryQueue, 2);
+        EXPECT_EQ(fresh.Handler().countData.leatherQuantity_StartedForLeatherFactory, 2);
         EXPECT_FALSE(fresh.Data().Exists("/WalkingCharacterData"));
         int setAside = 0;
         for (const auto& entry : fs::directory_iterator(fresh.Data().Root()))

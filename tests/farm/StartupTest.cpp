@@ -129,6 +129,22 @@ TEST_F(StartupTest, StallsAreCountedFromTheCounters) {
     EXPECT_EQ(h().managerRequirementCount, 3);
 }
 
+// Milk already booked for a truck cannot be ordered by a tap, so a restart does not count the container
+// as a stall again while its truck is on the way.
+TEST_F(StartupTest, MilkBookedForATruckIsNoStallAtStart) {
+    farm.Step();
+    farm.Store().MilkContainerInfo.cowCapacity = IdleCurrency(20);
+    h().IsMilkPackagingUnlock.Set(1);
+    CountData& c = h().countData;
+    c.milkQuantityAt_MilkContainer = 20;
+    c.emptytruck_StartedForMilkPackaging = 5;
+    h().Init();
+    EXPECT_EQ(h().managerRequirementCount, 0);
+    c.emptytruck_StartedForMilkPackaging = 0;
+    h().Init();
+    EXPECT_EQ(h().managerRequirementCount, 1);
+}
+
 // The first tap on the feeding wait-area manager removes its hint hand for good; later starts remove it
 // at Init.
 TEST_F(StartupTest, TheFeedingWaitAreaHandGoesAfterTheFirstTap) {

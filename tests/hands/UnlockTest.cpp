@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/core/Log.h"
+
 #include "platform/persistence/JsonRecord.h"
 #include "tests/hands/HandsGame.h"
 #include "tests/support/TempFolder.h"
@@ -41,6 +43,21 @@ TEST_F(UnlockTest, MoneyEqualToThePriceIsNotEnough) {
     game.Farm().UnlockMilking();
     EXPECT_EQ(game.Farm().IsMilkingUnlock.Get(), 1);
     EXPECT_NEAR(Money(), 1, 1e-9);
+}
+
+TEST_F(UnlockTest, AStationBoughtAlreadyIsNeitherChargedNorBuiltAgain) {
+    game.SetMoney(IdleCurrency(1e9));
+    game.Farm().UnlockMilking();
+    game.RunSeconds(7);  // the part has dropped and the confetti is gone
+    const double money = Money();
+    const std::size_t calls = game.Calls().size();
+    engine::Log::StartCapture();
+    game.Farm().UnlockMilking();
+    EXPECT_TRUE(engine::Log::Captured("bought already"));
+    engine::Log::StopCapture();
+    EXPECT_DOUBLE_EQ(Money(), money);
+    EXPECT_EQ(game.Calls().size(), calls) << "no unlock event, sound or top button again";
+    EXPECT_FALSE(game.Shown("Farm/Stations/Milking/Confetti"));
 }
 
 TEST_F(UnlockTest, BuyingMilkingShowsTheBuildingDropsItsFirstPartAndCelebrates) {
