@@ -170,7 +170,13 @@ TEST(UnlockRestartTest, SavedLevelsAndQueuesShowAtOnceAtTheNextStart) {
         HandsGame first(folder.Path());
         first.Store().FeedingInfo.currentLevel = 3;
         first.Store().SaveLevelData();
+        // Four boxes wait in the meat queue, as their records say.
         first.Farm().countData.meatBoxIn_MeatFactoryQueue = 4;
+        for (int i = 0; i < 4; ++i) {
+            auto box = std::make_shared<dalvony::CharacterPathData>();
+            box->characterType = dalvony::CharacterType::MeatBoxAtMeatFactory_InQueue;
+            first.Farm().walkingCharacterData.walkingCharacterList.push_back(box);
+        }
     }
     HandsGame again(folder.Path());
     engine::GameObject& parts = again.Find("Farm/Stations/Feeding/Building/Parts");

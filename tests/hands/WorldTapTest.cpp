@@ -96,6 +96,7 @@ struct TagCase {
     const char* tag;
     bool feedback;
     std::function<bool(HandsGame&)> acted;
+    std::function<void(HandsGame&)> before = {};  // the farm state the tap needs, set just before it
 };
 
 bool Journalled(HandsGame& game, const std::string& line) {
@@ -103,13 +104,13 @@ bool Journalled(HandsGame& game, const std::string& line) {
 }
 
 TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
-    // Two waiting cows stand in for the wait areas; the milk container has milk for a factory.
+    // Two waiting cows stand in for the wait areas; the milk container has milk for a factory once milk
+    // packaging is bought (after its lock's own tap).
     game.Farm().hooks.MoveToMilking = [this](engine::GameObject& cow) {
         game.Calls().push_back("move " + cow.Name());
     };
     game.Scene().CreateObject("FeedingCow", game.Farm().feedingQueue_characterParent);
     game.Scene().CreateObject("MilkingCow", game.Farm().milkingQueue_characterParent);
-    game.Farm().IsMilkPackagingUnlock.Set(1);
     game.Farm().countData.milkQuantityAt_MilkContainer = 5;
     const std::vector<TagCase> cases = {
         {"SchoolLock", false, [](HandsGame& g) { return g.Farm().IsMilkingUnlock.Get() == 1; }},
@@ -122,7 +123,8 @@ TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
         {"FeedingWaitAreaManager", true, [](HandsGame& g) { return Journalled(g, "move FeedingCow"); }},
         {"MilkingWaitAreaManager", true, [](HandsGame& g) { return Journalled(g, "move MilkingCow"); }},
         {"MilkContainer", true,
-         [](HandsGame& g) { return Journalled(g, "CreateMilkContainerToMilkPackagingTruck 5"); }},
+         [](HandsGame& g) { return Journalled(g, "CreateMilkContainerToMilkPackagingTruck 5"); },
+         [](HandsGame& g) { g.Farm().IsMilkPackagingUnlock.Set(1); }},
         {"MeatFactoryQueue", true, [](HandsGame& g) { return Journalled(g, "CreateMeatExportTruck"); }},
         {"MeatFactorySkinQueue", true, [](HandsGame& g) { return Journalled(g, "CreateSkinExportTruck"); }},
         {"MilkPackagingQueue", true, [](HandsGame& g) { return Journalled(g, "CreateMilkExportTruck"); }},
@@ -146,6 +148,7 @@ TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
         SCOPED_TRACE(c.tag);
         game.Calls().clear();
         game.Farm().DisableAllTutorial(dalvony::TutorialType::VideoNotAvailable);
+        if (c.before) c.before(game);
         tapped.SetTag(c.tag);
         dalvony::ActOnWorldTap(tapped);
         EXPECT_TRUE(c.acted(game));
