@@ -15,7 +15,7 @@ packages=(
   # fuzzing
   clang-14 libclang-rt-14-dev
   # the install test and the Debian package: entry and metadata checks, library dependencies
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()
