@@ -16,6 +16,7 @@
 #include "platform/persistence/JsonRecord.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
 
 namespace dalvony {
@@ -145,6 +146,14 @@ Json Visible(const engine::Scene& scene) {
     return names;
 }
 
+// Whether the upgrade sheet is up, and the page it shows ("" for none).
+Json UpgradePanel(const UpgradeHandler& upgrades) {
+    std::string page;
+    for (const UpgradePage& p : upgrades.pages)
+        if (p.panel && p.panel->ActiveSelf()) page = p.panel->Name();
+    return {{"open", upgrades.IsOpen()}, {"page", page}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json BuildStateLine(GameSession& session) {
@@ -167,6 +176,8 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
     }
     if (ExportTruckHandler* fleet = ExportTruckHandler::Instance())
         state["trucks"] = Trucks(fleet->allTruckInfo);
+    if (UpgradeHandler* upgrades = UpgradeHandler::Instance())
+        state["upgradePanel"] = UpgradePanel(*upgrades);
     if (session.InMainScene()) state["visible"] = Visible(session.Engine().CurrentScene());
     return state;
 }

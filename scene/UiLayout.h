@@ -1,6 +1,8 @@
 #pragma once
 // Screens laid out as data (assets/scene/hud.json, loading.json): a tree of UI objects with their
-// anchors, sizes, images, texts and buttons, at the 1080×1920 reference size.
+// anchors, sizes, images, texts and buttons, at the 1080×1920 reference size. The root may hold
+// "templates" (name → UI object); an object with "use": name is that template with the object's own
+// members laid over it (see the assets' README).
 
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 #include "farm/WireFarm.h"
 #include "logistics/WireTrucks.h"
 #include "presentation/WireHud.h"
+#include "progression/WireUpgrades.h"
 #include "scene/MainScene.h"
 
 namespace dalvony {
@@ -15,6 +16,7 @@ void RegisterGameSetups() {
     AddMainSceneSetup("cows", WireCows);
     AddMainSceneSetup("hud", WireHud);
     AddMainSceneSetup("trucks", WireTrucks);
+    AddMainSceneSetup("upgrades", WireUpgrades);
 }
 
 }  // namespace dalvony

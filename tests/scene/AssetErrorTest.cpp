@@ -82,6 +82,25 @@ const Damage kDamages[] = {
      "a segment has four control points"},
     {"hud text without its text", kHudAsset,
      [](Json& j) { j["children"][0]["children"][2]["text"].erase("text"); }, "text.text: missing"},
+    {"hud object using a template that is not there", kHudAsset,
+     [](Json& j) {
+         j["children"].push_back({{"name", "Lost"}, {"use", "NoSuchTemplate"}});
+     },
+     "no template \"NoSuchTemplate\""},
+    {"hud templates using each other in a loop", kHudAsset,
+     [](Json& j) {
+         j["templates"]["A"] = {{"name", "A"}, {"use", "B"}};
+         j["templates"]["B"] = {{"name", "B"}, {"use", "A"}};
+         j["children"].push_back({{"name", "Loop"}, {"use", "A"}});
+     },
+     "in a loop"},
+    {"hud template that contains itself", kHudAsset,
+     [](Json& j) {
+         j["templates"]["Nest"] = {{"name", "Nest"},
+                                   {"children", Json::array({{{"name", "In"}, {"use", "Nest"}}})}};
+         j["children"].push_back({{"name", "Nested"}, {"use", "Nest"}});
+     },
+     "nested too deep"},
 };
 
 TEST_F(DamagedAssetsTest, EachDamageFailsTheBuildWithItsPlace) {
