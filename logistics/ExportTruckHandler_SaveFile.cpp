@@ -60,8 +60,12 @@ bool ExportTruckHandler::ReadRecords(const std::string& text, std::string& error
 }
 
 void ExportTruckHandler::ReadLevelData() {
+    if (!allTruckInfo.truckList.empty()) {
+        // Reading again would leave the trucks on the road without their records.
+        engine::Log::Warning("the truck fleet is already on the road; its file is not read again");
+        return;
+    }
     fileRead_ = true;
-    allTruckInfo.truckList.clear();
     engine::DataFolder& data = engine::Engine::Current().Data();
     if (data.Exists(kTruckFile)) {
         std::string error = "cannot be read";

@@ -95,9 +95,11 @@ void CollisionSystem::FindContacts(std::vector<Contact>& out) {
     sweepOrder_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (IsFinite(entries_[i].bounds)) sweepOrder_.push_back(i);
-    // Sweep along x; equal keys keep registration order, so the result never depends on the sort.
-    std::stable_sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::size_t a, std::size_t b) {
-        return entries_[a].bounds.min.x < entries_[b].bounds.min.x;
+    // Sweep along x; equal keys keep registration order, so the result never depends on the sort (an
+    // in-place sort with the order as the tie-break: a stable sort takes a buffer every frame).
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::size_t a, std::size_t b) {
+        const float ax = entries_[a].bounds.min.x, bx = entries_[b].bounds.min.x;
+        return ax < bx || (ax == bx && a < b);
     });
     for (std::size_t i = 0; i < sweepOrder_.size(); ++i) {
         Entry& a = entries_[sweepOrder_[i]];
@@ -120,18 +122,20 @@ void CollisionSystem::Update(const FrameTime&) {
     RefreshEntries();
     FindContacts(nextContacts_);
 
-    // Gather the events before raising any: receivers may enable or disable colliders meanwhile.
-    std::vector<Contact> exits = std::move(orphaned_);
+    // Gather the events before raising any: receivers may enable or disable colliders meanwhile. The
+    // scratch lists keep their room from step to step, so that contacts cost no allocation.
+    exits_.swap(orphaned_);
     orphaned_.clear();
-    std::vector<Contact> enters;
     std::set_difference(contacts_.begin(), contacts_.end(), nextContacts_.begin(), nextContacts_.end(),
-                        std::back_inserter(exits));
+                        std::back_inserter(exits_));
+    enters_.clear();
     std::set_difference(nextContacts_.begin(), nextContacts_.end(), contacts_.begin(), contacts_.end(),
-                        std::back_inserter(enters));
+                        std::back_inserter(enters_));
     contacts_.swap(nextContacts_);
 
-    for (const Contact& c : exits) Raise(c, false);
-    for (const Contact& c : enters) Raise(c, true);
+    for (const Contact& c : exits_) Raise(c, false);
+    for (const Contact& c : enters_) Raise(c, true);
+    exits_.clear();
 }
 
 void CollisionSystem::Raise(const Contact& c, bool enter) {
@@ -144,23 +148,27 @@ void CollisionSystem::Raise(const Contact& c, bool enter) {
 
 void CollisionSystem::Deliver(ObjectId object, ObjectId body, GameObject& other, bool enter) {
     const Scene& scene = Engine::Current().CurrentScene();
-    std::vector<Component*> receivers;  // local: a callback may close contacts, delivering more
+    // This delivery's receivers sit above those of the deliveries it interrupts (a callback may close
+    // contacts, delivering more); they are read by position, since the list may grow meanwhile.
+    const std::size_t first = receivers_.size();
     auto collect = [&](ObjectId id) {
         GameObject* receiver = scene.Resolve(id);
         // Objects about to be destroyed resolve to nothing: they hear no more.
         if (!receiver || !receiver->ActiveInHierarchy()) return;
-        for (const auto& component : receiver->Components()) receivers.push_back(component.get());
+        for (const auto& component : receiver->Components()) receivers_.push_back(component.get());
     };
     collect(object);
     if (body != object) collect(body);
+    const std::size_t end = receivers_.size();
     // Components are never removed before the end of the frame, so the collected ones all stay valid
     // even when a receiver deactivates or destroys objects.
-    for (Component* component : receivers) {
+    for (std::size_t i = first; i < end; ++i) {
         if (enter)
-            component->OnTriggerEnter(other);
+            receivers_[i]->OnTriggerEnter(other);
         else
-            component->OnTriggerExit(other);
+            receivers_[i]->OnTriggerExit(other);
     }
+    receivers_.resize(first);
 }
 
 std::vector<RaycastHit> CollisionSystem::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers,

@@ -87,9 +87,12 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<std::size_t> sweepOrder_;
-    std::vector<Contact> contacts_;      // touching as of the last step, sorted
-    std::vector<Contact> nextContacts_;  // scratch
-    std::vector<Contact> orphaned_;      // contacts of colliders that left, closed on the next step
+    std::vector<Contact> contacts_;        // touching as of the last step, sorted
+    std::vector<Contact> nextContacts_;    // scratch
+    std::vector<Contact> orphaned_;        // contacts of colliders that left, closed on the next step
+    std::vector<Contact> exits_, enters_;  // scratch of one step's events
+    // The receivers of the deliveries under way, innermost last (a receiver's callback may deliver more).
+    std::vector<Component*> receivers_;
     std::uint64_t nextOrder_ = 1;
     bool unloading_ = false;  // colliders leaving with their scene close no contacts
 };
