@@ -75,11 +75,10 @@ StoredInt* UnlockFlag(CharacterHandler& farm, UpgradeType type) {
     }
 }
 
-void ZoomTo(engine::Camera* camera, float size, engine::TweenHandle* keep = nullptr) {
-    if (!camera) return;
-    engine::TweenHandle zoom = camera->gameObject().GetScene()->Tweens().Float(
-        camera->gameObject(), &camera->orthographicSize, size, kZoomTime);
-    if (keep) *keep = zoom;
+engine::TweenHandle ZoomTo(engine::Camera* camera, float size) {
+    if (!camera) return {};
+    return camera->gameObject().GetScene()->Tweens().Float(camera->gameObject(), &camera->orthographicSize,
+                                                           size, kZoomTime);
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void UpgradeHandler::OpenPage(UpgradeType type) {
     const PageOpening opening = OpeningOf(type);
     if (farm && opening.stopTutorial) (farm->*opening.stopTutorial)();
     if (type == U::Feeding) CreateTutorialhandOnUpgradeButton();
-    if (upgradePanel) TweenAnchoredPosition(*upgradePanel, kSheetOpen, kSheetSlide);
+    SlideSheet(kSheetOpen);
     UpdateMaxValue();
     UpdateUpgradePanel(type);
     if (farm) {
@@ -147,9 +146,16 @@ void UpgradeHandler::OpenPage(UpgradeType type) {
             if (auto* camera = farm->dragCamera2D->GetComponent<DragCamera2D>())
                 farm->dtween = camera->MoveCameraForCenter(page.cameraRef->Position(), {}, kCameraMove, false,
                                                            opening.changeX);
-        ZoomTo(farm->_3dcamera, farm->focusFOV, &farm->dtween2);
+        closingZoom_.Kill();
+        farm->dtween2 = ZoomTo(farm->_3dcamera, farm->focusFOV);
     }
     EnableDisablePanel(type);
+}
+
+// A sheet reopened while it slides down (a station tapped through the closing sheet) turns back at once.
+void UpgradeHandler::SlideSheet(engine::Vec2 to) {
+    sheetSlide_.Kill();
+    if (upgradePanel) sheetSlide_ = TweenAnchoredPosition(*upgradePanel, to, kSheetSlide);
 }
 
 void UpgradeHandler::OnClickCloseUpgrade() {
@@ -157,11 +163,11 @@ void UpgradeHandler::OnClickCloseUpgrade() {
     UIHandler* ui = UIHandler::Instance();
     if (!ui || !ui->isUpgradePanelOpen) return;
     TapFeedback(HapticTouch::Second);
-    if (upgradePanel) TweenAnchoredPosition(*upgradePanel, kSheetClosed, kSheetSlide);
+    SlideSheet(kSheetClosed);
     CharacterHandler* farm = CharacterHandler::Instance();
     if (farm) {
         farm->StopFocusOnBabyComingFromHospital();
-        ZoomTo(farm->_3dcamera, farm->defaultFOV);
+        closingZoom_ = ZoomTo(farm->_3dcamera, farm->defaultFOV);
     }
     ui->isUpgradePanelOpen = false;
     ui->OpenBottomHUD();

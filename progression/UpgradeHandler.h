@@ -21,6 +21,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Tween.h"
 #include "presentation/UpgradeType.h"
 #include "progression/UpgradeStations.h"
 
@@ -191,6 +192,7 @@ private:
     static UpgradeRefusal Refusal(const StationStanding& standing, const IdleCurrency& money,
                                   bool coolingDown);
     void OpenPage(UpgradeType type);
+    void SlideSheet(engine::Vec2 to);
     void ShowTopButton(UpgradeType type, bool shown);
     void Buy(UpgradeType type);
     void RemoveTutorialHand();
@@ -200,6 +202,7 @@ private:
 
     std::array<bool, kStationCount> justClicked_{};
     std::array<UpgradeMilestone, kStationCount> milestones_{};
+    engine::TweenHandle sheetSlide_, closingZoom_;
 };
 
 }  // namespace dalvony

@@ -62,10 +62,14 @@ TEST_F(UpgradePanelTest, FeedingAndFactoryPagesInTheWindow) {
     EXPECT_EQ(game.Store().FeedingInfo.currentLevel, 1);
     Screenshot(Render(90), "upgrade_1_feeding.png");
 
-    // The chain bought up to milk packaging, each station by its lock.
-    game.Farm().UnlockMilking();
-    game.Farm().UnlockMeatFactory();
-    game.Farm().UnlockMilkPackaging();
+    // The whole chain bought, each station by its lock: every top button shows.
+    game.SetMoney({0.25, 12});
+    for (void (dalvony::CharacterHandler::*unlock)() :
+         {&dalvony::CharacterHandler::UnlockMilking, &dalvony::CharacterHandler::UnlockMeatFactory,
+          &dalvony::CharacterHandler::UnlockMilkPackaging, &dalvony::CharacterHandler::UnlockLeatherFactory,
+          &dalvony::CharacterHandler::UnlockCheeseFactory,
+          &dalvony::CharacterHandler::UnlockMilkShakeFactory})
+        (game.Farm().*unlock)();
     Render(200);
     Click(TopButtonPath("milkPackagingButton_Top"));
     EXPECT_TRUE(game.Shown(PagePath("milkPackagingPanel")));
