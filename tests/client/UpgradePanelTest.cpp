@@ -1,6 +1,6 @@
 // The upgrade panel as a player sees it in the window: opened from the bottom bar, the feeding page
 // after one level bought, and a factory page. Screenshots go into the build folder:
-// upgrade_1_feeding.png and upgrade_2_milk_packaging.png.
+// upgrade_1_feeding.png, upgrade_2_milk_packaging.png and upgrade_3_wide_amounts.png (the widest amounts).
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,14 @@ TEST_F(UpgradePanelTest, FeedingAndFactoryPagesInTheWindow) {
     Click(TopButtonPath("milkPackagingButton_Top"));
     EXPECT_TRUE(game.Shown(PagePath("milkPackagingPanel")));
     Screenshot(Render(90), "upgrade_2_milk_packaging.png");
+
+    // The widest amounts the short form writes, in every box of the page.
+    auto& packaging = game.Store().MilkPackagingInfo;
+    packaging.entryEarning = {0.88888, 200};
+    packaging.packingCapacity = {0.88888, 150};
+    packaging.currentLevelUpgradeCost = {0.88888, 300};
+    dalvony::UpgradeHandler::Instance()->UpdateMilkPackagingUpgradePanel();
+    Screenshot(Render(40), "upgrade_3_wide_amounts.png");
 }
 
 }  // namespace
