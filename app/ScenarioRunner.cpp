@@ -45,8 +45,9 @@ std::string_view StripComment(std::string_view line) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out)
-    : options_(options), out_(out) {
+ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out,
+                               engine::ServiceKitOptions kits)
+    : options_(options), kits_(std::move(kits)), out_(out) {
     Start({});
 }
 
@@ -58,9 +59,10 @@ void ScenarioRunner::Start(engine::TimeSpan clockOffset) {
     session.dataRoot = options_.dataRoot;
     session.seed = options_.seed;
     session.frozenClockStart = DefaultFrozenClockStart();
-    session_ = std::make_unique<GameSession>(session);
+    session_ = std::make_unique<GameSession>(session, kits_);
     session_->Clock().SetOffset(clockOffset);
-    // One frame in the main scene, so every component has started before the first command.
+    // One frame in the main scene, so every component has started before the first command. A boot
+    // that waits for the player's consent stops there: the script answers it.
     if (session_->Boot()) session_->Step(engine::kFixedStep);
 }
 

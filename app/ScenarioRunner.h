@@ -16,6 +16,7 @@
 
 #include "platform/core/Math.h"
 #include "services/GameSession.h"
+#include "services/ProcessState.h"
 
 namespace dalvony {
 
@@ -26,7 +27,9 @@ struct ScenarioOptions {
 
 class ScenarioRunner {
 public:
-    explicit ScenarioRunner(const ScenarioOptions& options, std::ostream& out);
+    // `kits`: the outside services' options, as for GameSession. Scripts run alike on every machine:
+    // the locale plays no part in whether consent rules apply.
+    ScenarioRunner(const ScenarioOptions& options, std::ostream& out, engine::ServiceKitOptions kits = {});
     ~ScenarioRunner();
 
     // Runs every command of the script; 0 when it ended, 2 on a malformed command (the message names the
@@ -50,7 +53,11 @@ private:
                        std::string& error);
 
     ScenarioOptions options_;
+    engine::ServiceKitOptions kits_;
     std::ostream& out_;
+    // A runner is one process of the game: what lives for the process (the balance tables, the boot's
+    // remote-configuration flags) is put back as it was when the runner ends.
+    ProcessState processState_;
     std::unique_ptr<GameSession> session_;
 };
 

@@ -162,6 +162,8 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
     state["time"] = time.time;
     state["frame"] = time.frameCount;
     state["clock"] = engine::FormatDateTime(session.Clock().Now());
+    if (session.Engine().HasScene()) state["scene"] = session.Engine().CurrentScene().Name();
+    state["consent"] = session.Kits().consent.State();
     if (DataStructure* store = DataStructure::Instance()) {
         state["money"] = store->gameCurrency.GetStringForSave();
         state["gems"] = store->gems.GetStringForSave();

@@ -11,9 +11,20 @@ namespace dalvony {
 
 namespace {
 
-SetupSteps<engine::Scene&>& Setups() {
-    static SetupSteps<engine::Scene&> steps;
+SetupSteps<engine::Scene&, const LoadingSceneAssets&>& Setups() {
+    static SetupSteps<engine::Scene&, const LoadingSceneAssets&> steps;
     return steps;
+}
+
+BootSettings ReadBootSettings(const Json& document) {
+    BootSettings settings;
+    if (!HasMember(document, "boot")) return settings;
+    const Json& boot = document.at("boot");
+    settings.fetchTimeoutSeconds =
+        ReadFloatOr(boot, "fetchTimeoutSeconds", settings.fetchTimeoutSeconds, "boot");
+    if (!(settings.fetchTimeoutSeconds > 0) || settings.fetchTimeoutSeconds > 60)
+        FailAsset("boot.fetchTimeoutSeconds", "expected more than 0 and at most 60 seconds");
+    return settings;
 }
 
 }  // namespace
@@ -21,7 +32,7 @@ SetupSteps<engine::Scene&>& Setups() {
 std::optional<LoadingSceneAssets> LoadLoadingSceneAssets() {
     return ParseJsonAsset<LoadingSceneAssets>(kLoadingAsset, [](const Json& document) {
         return LoadingSceneAssets{ReadAt(document, "background", "", ReadColor),
-                                  ReadAt(document, "screen", "", ParseUiNode)};
+                                  ReadAt(document, "screen", "", ParseUiNode), ReadBootSettings(document)};
     });
 }
 
@@ -30,7 +41,7 @@ void BuildLoadingScene(engine::Scene& scene, const LoadingSceneAssets& assets) {
     view.SetTag(engine::Camera::kMainCameraTag);
     view.AddComponent<engine::Camera>().backgroundColor = assets.background;
     build::BuildScreenUi(scene, assets.screen);
-    Setups().Run(scene);
+    Setups().Run(scene, assets);
 }
 
 bool BuildLoadingSceneFromAssets(engine::Scene& scene) {

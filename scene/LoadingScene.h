@@ -1,6 +1,7 @@
 #pragma once
 // The small loading scene shown while the game boots: a camera and the screen of
-// assets/scene/loading.json (title, progress bar at "LoadingCanvas/ProgressBar/FillImage").
+// assets/scene/loading.json (title, progress bar at "LoadingCanvas/ProgressBar/FillImage", the consent
+// panel at "LoadingCanvas/ConsentPanel"), with the boot's settings.
 
 #include <functional>
 #include <optional>
@@ -17,9 +18,15 @@ namespace dalvony {
 
 inline constexpr std::string_view kLoadingAsset = "scene/loading.json";
 
+struct BootSettings {
+    // How long a remote-configuration fetch may take before the defaults are used.
+    float fetchTimeoutSeconds = 5;
+};
+
 struct LoadingSceneAssets {
     engine::Color background;
     UiNode screen;
+    BootSettings boot;
 };
 
 std::optional<LoadingSceneAssets> LoadLoadingSceneAssets();
@@ -28,7 +35,7 @@ void BuildLoadingScene(engine::Scene& scene, const LoadingSceneAssets& assets);
 bool BuildLoadingSceneFromAssets(engine::Scene& scene);
 
 // As for the main scene (MainScene.h): named steps replace earlier ones of the same name.
-using LoadingSceneSetup = std::function<void(engine::Scene&)>;
+using LoadingSceneSetup = std::function<void(engine::Scene&, const LoadingSceneAssets&)>;
 void AddLoadingSceneSetup(std::string_view name, LoadingSceneSetup step);
 void ClearLoadingSceneSetups();
 

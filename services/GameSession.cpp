@@ -1,11 +1,14 @@
 #include "services/GameSession.h"
 
+#include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Log.h"
 #include "platform/input/Runtime.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "scene/AssetFiles.h"
+#include "scene/LoadingScene.h"
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
+#include "services/WireBoot.h"
 
 namespace dalvony {
 namespace {
@@ -37,10 +40,11 @@ engine::LocalDateTime DefaultFrozenClockStart() {
     return {2026, 1, 1, 8, 0, 0};
 }
 
-GameSession::GameSession(const SessionOptions& options)
+GameSession::GameSession(const SessionOptions& options, const engine::ServiceKitOptions& kits)
     : clock_(MakeClock(options)),
       data_(options.dataRoot, &clock_),
       prefs_(data_.Root() / std::string(engine::PreferenceStore::kFileName).substr(1), &clock_),
+      kits_(std::make_unique<engine::ServiceKits>(kits, prefs_, data_.Root(), clock_)),
       engine_(std::make_unique<engine::Engine>(options.seed)) {
     // The diagnostic log goes to the data folder too, so a player's report can include it; a log grown
     // past its bound starts over rather than filling the disk.
@@ -50,10 +54,13 @@ GameSession::GameSession(const SessionOptions& options)
         std::filesystem::remove(log, ignored);
     engine::Log::OpenFile(log);
     engine::Log::Info("assets from " + AssetsRoot());
-    engine_->Services() = {&prefs_, &data_, &clock_};
+    engine_->Services() = {&prefs_, &data_, &clock_, kits_.get()};
+    engine_->AddSystem<engine::ServiceKitsSystem>(*kits_);
     if (options.frozenClockStart) engine_->AddSystem<ClockFollowsFrames>(clock_);
     InstallGameSystems(*engine_);
     RegisterScenes(*engine_);
+    // Every run boots through the loading scene the same way, whatever the main scene is made of.
+    AddLoadingSceneSetup("boot", WireBoot);
 }
 
 GameSession::~GameSession() {
@@ -65,13 +72,22 @@ bool GameSession::InMainScene() {
     return engine_->HasScene() && engine_->CurrentScene().Name() == kMainScene;
 }
 
-bool GameSession::Boot(int maxFrames) {
+void GameSession::StartLoading() {
     engine_->LoadScene(kLoadingScene);
-    engine_->Step(1.0f / 60.0f);
-    // The loading scene has no boot routine of its own yet: go on to the main scene.
-    if (!InMainScene()) engine_->LoadScene(kMainScene);
-    for (int i = 0; i < maxFrames && !InMainScene(); ++i) engine_->Step(1.0f / 60.0f);
-    if (!InMainScene()) engine::Log::Error("the main scene did not load");
+}
+
+bool GameSession::Boot(int maxFrames) {
+    StartLoading();
+    for (int frames = 0; frames < maxFrames && !InMainScene() && !WaitsForPlayer();) {
+        // A fetch in flight ends by its time-out: frames go at about the game's pace meanwhile, so the
+        // boot neither spins nor moves game time on faster than real time.
+        if (kits_->remoteConfig.FetchInFlight())
+            kits_->remoteConfig.WaitForFetch(double(engine::kFixedStep));
+        else
+            ++frames;
+        engine_->Step(engine::kFixedStep);
+    }
+    if (!InMainScene() && !WaitsForPlayer()) engine::Log::Error("the main scene did not load");
     return InMainScene();
 }
 

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "platform/services/ServiceKits.h"
 
 namespace dalvony {
 
@@ -30,13 +32,21 @@ public:
     static constexpr std::string_view kLogFile = "/dalvony.log";
     static constexpr std::uintmax_t kLogFileMaxBytes = 4u << 20;
 
-    explicit GameSession(const SessionOptions& options);
+    // `kits`: the remote configuration's source (none: the defaults apply) and whether consent rules
+    // apply to the player (the executable decides that from the locale or its option).
+    explicit GameSession(const SessionOptions& options, const engine::ServiceKitOptions& kits = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Loads the loading scene and steps until the main scene runs (at most `maxFrames` frames).
+    // Opens the loading scene; its boot then runs frame by frame (the client shows it so).
+    void StartLoading();
+    // Opens the loading scene and steps until the main scene runs or the player is asked something
+    // (the consent prompt); at most `maxFrames` frames, not counting those that wait on a fetch (it
+    // ends by its own time-out). True once the main scene runs.
     bool Boot(int maxFrames = 600);
+    // The boot waits for the player's answer.
+    bool WaitsForPlayer() { return kits_->consent.Active(); }
     void Step(float deltaTime) { engine_->Step(deltaTime); }
     // The application closes: quit notifications (the save points), then the scene goes.
     void Quit();
@@ -45,12 +55,15 @@ public:
     engine::Clock& Clock() { return clock_; }
     engine::DataFolder& Data() { return data_; }
     engine::PreferenceStore& Prefs() { return prefs_; }
+    engine::ServiceKits& Kits() { return *kits_; }
     bool InMainScene();
 
 private:
     engine::Clock clock_;
     engine::DataFolder data_;
     engine::PreferenceStore prefs_;
+    // Declared before the engine, so that they outlive it.
+    std::unique_ptr<engine::ServiceKits> kits_;
     std::unique_ptr<engine::Engine> engine_;
     bool quit_ = false;
 };

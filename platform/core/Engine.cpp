@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <stdexcept>
@@ -39,8 +40,14 @@ bool Engine::HasCurrent() {
     return current_ != nullptr;
 }
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
-    builders_[name] = std::move(builder);
+float SceneLoad::Progress() const {
+    if (done_) return 1.0f;
+    if (stepsDone_ >= std::max<std::size_t>(stepCount_, 1)) return kHeldProgress;  // exactly, for comparisons
+    return kHeldProgress * float(stepsDone_) / float(stepCount_);
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder, ScenePreparation preparation) {
+    builders_[name] = {std::move(builder), std::move(preparation)};
 }
 
 bool Engine::HasScene(const std::string& name) const {
@@ -52,13 +59,51 @@ void Engine::LoadScene(const std::string& name) {
         Log::Error("no scene named \"" + name + "\"");
         return;
     }
+    asyncLoad_.reset();
     if (stepping_)
         pendingScene_ = name;
     else
         DoLoadScene(name);
 }
 
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("no scene named \"" + name + "\"");
+        return nullptr;
+    }
+    pendingScene_.clear();
+    asyncLoad_ = std::make_shared<SceneLoad>();
+    asyncLoad_->scene_ = name;
+    asyncLoad_->stepCount_ = builders_.at(name).preparation.size();
+    return asyncLoad_;
+}
+
+void Engine::AdvanceAsyncLoad() {
+    if (!asyncLoad_) return;
+    SceneLoad& load = *asyncLoad_;
+    const ScenePreparation& preparation = builders_.at(load.scene_).preparation;
+    if (load.stepsDone_ < preparation.size()) {
+        preparation[load.stepsDone_]();
+        ++load.stepsDone_;
+        return;
+    }
+    if (load.stepCount_ == 0 && load.stepsDone_ == 0) {
+        load.stepsDone_ = 1;  // nothing to prepare: ready after one frame
+        return;
+    }
+    if (!load.allowSceneActivation) return;
+    std::shared_ptr<SceneLoad> finished = std::move(asyncLoad_);
+    finished->done_ = true;
+    // The preparation already ran: build without running it again.
+    DoBuildScene(finished->scene_);
+}
+
 void Engine::DoLoadScene(const std::string& name) {
+    for (const auto& step : builders_.at(name).preparation) step();
+    DoBuildScene(name);
+}
+
+void Engine::DoBuildScene(const std::string& name) {
     if (scene_) {
         for (auto& s : systems_) s->OnSceneUnloading(*scene_);
         scene_->Unload();
@@ -67,7 +112,7 @@ void Engine::DoLoadScene(const std::string& name) {
     sceneGeneration_ = ++g_sceneGeneration;
     scene_ = std::make_unique<Scene>(name);
     scene_->BeginBuild();
-    builders_.at(name)(*scene_);
+    builders_.at(name).build(*scene_);
     for (auto& s : systems_) s->OnSceneLoaded(*scene_);
     scene_->EndBuild();
 }
@@ -108,6 +153,8 @@ void Engine::Step(float deltaTime) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         DoLoadScene(name);
+    } else {
+        AdvanceAsyncLoad();
     }
 }
 
@@ -130,6 +177,11 @@ void Engine::Pause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     if (scene_) scene_->BroadcastPause(paused);
+    for (const auto& listener : pauseListeners_) listener(paused);
+}
+
+void Engine::AddPauseListener(std::function<void(bool paused)> listener) {
+    pauseListeners_.push_back(std::move(listener));
 }
 
 void Engine::Quit() {

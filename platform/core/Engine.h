@@ -13,7 +13,7 @@
 //   8. tweens advance
 //   9. LateUpdate of every active component
 //  10. systems' LateUpdate (rendering reads the frame here)
-//  11. deferred destroys, then a requested scene load
+//  11. deferred destroys, then a requested scene load, or the next step of an asynchronous one
 // Anything added during a phase waits for the next frame's pass of that phase.
 
 #include <cstdint>
@@ -32,6 +32,7 @@ namespace engine {
 class PreferenceStore;
 class DataFolder;
 class Clock;
+class ServiceKits;
 
 struct FrameTime {
     double time = 0;          // game time since the engine started, scaled
@@ -59,11 +60,36 @@ struct EngineServices {
     PreferenceStore* prefs = nullptr;
     DataFolder* data = nullptr;
     Clock* clock = nullptr;
+    ServiceKits* kits = nullptr;
+};
+
+// A scene loaded over several frames (Engine::LoadSceneAsync): its preparation steps run one a frame,
+// at the end of the frame; once they all ran the scene switches at the end of a frame in which
+// allowSceneActivation is set.
+class SceneLoad {
+public:
+    // Held back, the progress stops at 0.9 until activation is allowed.
+    static constexpr float kHeldProgress = 0.9f;
+
+    bool allowSceneActivation = true;
+    // 0 at the start, kHeldProgress once every step ran, 1 when the scene runs.
+    float Progress() const;
+    bool IsDone() const { return done_; }
+
+private:
+    friend class Engine;
+    std::string scene_;
+    std::size_t stepsDone_ = 0;
+    std::size_t stepCount_ = 0;
+    bool done_ = false;
 };
 
 class Engine {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
+    // Work that can be done before the scene is built (reading its files, making its models), one
+    // piece a frame when the scene is loaded asynchronously.
+    using ScenePreparation = std::vector<std::function<void()>>;
 
     explicit Engine(std::uint64_t seed = 1);
     ~Engine();
@@ -74,10 +100,14 @@ public:
     static bool HasCurrent();
 
     // Scenes are built in code by a registered builder.
-    void RegisterScene(const std::string& name, SceneBuilder builder);
+    void RegisterScene(const std::string& name, SceneBuilder builder, ScenePreparation preparation = {});
     bool HasScene(const std::string& name) const;
-    // Replaces the current scene: at once outside a frame, at the end of the frame inside one.
+    // Replaces the current scene: at once outside a frame, at the end of the frame inside one (its
+    // preparation runs first, whole).
     void LoadScene(const std::string& name);
+    // Starts loading a scene over the coming frames; nothing (logged) for an unknown name. A later
+    // load of any kind replaces it.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
     Scene& CurrentScene();
     bool HasScene() const { return scene_ != nullptr; }
 
@@ -115,17 +145,29 @@ public:
 
     void Pause(bool paused);
     bool IsPaused() const { return paused_; }
+    // Told of every pause and resume after the scene's components; for what outlives a scene.
+    void AddPauseListener(std::function<void(bool paused)> listener);
     void Quit();
 
     // Bumped whenever a scene is loaded; once-per-scene caches compare against it.
     std::uint64_t SceneGeneration() const { return sceneGeneration_; }
 
 private:
+    struct RegisteredScene {
+        SceneBuilder build;
+        ScenePreparation preparation;
+    };
+
+    // Preparation and build / the build alone.
     void DoLoadScene(const std::string& name);
+    void DoBuildScene(const std::string& name);
+    void AdvanceAsyncLoad();
 
     static Engine* current_;
     Engine* previous_ = nullptr;
-    std::map<std::string, SceneBuilder> builders_;
+    std::map<std::string, RegisteredScene> builders_;
+    std::shared_ptr<SceneLoad> asyncLoad_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

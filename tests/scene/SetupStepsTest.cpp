@@ -52,10 +52,11 @@ TEST_F(SetupStepsTest, MainSceneStepsRunInOrderOnTheFinishedScene) {
 
 TEST_F(SetupStepsTest, LoadingSceneStepsRunOnItsScreen) {
     int runs = 0;
-    AddLoadingSceneSetup("boot",
-                         [&](engine::Scene& scene) { runs += scene.Find("LoadingCanvas") ? 1 : 100; });
-    AddLoadingSceneSetup("boot",
-                         [&](engine::Scene& scene) { runs += scene.Find("LoadingCanvas") ? 1 : 100; });
+    auto count = [&](engine::Scene& scene, const LoadingSceneAssets&) {
+        runs += scene.Find("LoadingCanvas") ? 1 : 100;
+    };
+    AddLoadingSceneSetup("boot", count);
+    AddLoadingSceneSetup("boot", count);
     engine_.LoadScene(kLoadingScene);
     EXPECT_EQ(runs, 1);
 }
