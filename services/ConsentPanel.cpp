@@ -22,7 +22,7 @@ void ConsentPanel::Awake() {
     if (declineButton) declineButton->onClick.AddListener([this] { OnClickDecline(); });
 }
 
-void ConsentPanel::Update() {
+void ConsentPanel::LateUpdate() {
     engine::ServiceKits* kits = engine::FindKits();
     const bool asking = kits && kits->consent.Active();
     if (panel && panel->ActiveSelf() != asking) panel->SetActive(asking);

@@ -19,7 +19,8 @@ public:
     engine::Button* declineButton = nullptr;
 
     void Awake() override;
-    void Update() override;
+    // After the routines, so that the panel is on screen in the very frame the prompt starts.
+    void LateUpdate() override;
 
     void OnClickAccept();
     void OnClickDecline();

@@ -18,12 +18,12 @@ struct ScriptRun {
 };
 
 inline ScriptRun PlayScript(const std::filesystem::path& data, const std::string& script,
-                            std::uint64_t seed = 1) {
+                            std::uint64_t seed = 1, const engine::ServiceKitOptions& kits = {}) {
     std::ostringstream out;
     std::istringstream in(script);
     ScriptRun run;
     {
-        dalvony::ScenarioRunner runner({.dataRoot = data, .seed = seed}, out);
+        dalvony::ScenarioRunner runner({.dataRoot = data, .seed = seed}, out, kits);
         run.exitCode = runner.Run(in);
     }
     std::istringstream lines(out.str());
