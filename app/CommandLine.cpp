@@ -85,6 +85,20 @@ const std::vector<OptionSpec>& Table() {
          "write the last frame as a PNG (after --frames N, default " + std::to_string(kScreenshotFrames) +
              ")",
          "a file name", [](Options& o, std::string_view v) { return Text(v, o.window.screenshot); }},
+        {"--remote-config", "URL|FILE",
+         "fetch the remote configuration from http:// on this machine or from a file",
+         "an http://127.0.0.1 address or a file name",
+         [](Options& o, std::string_view v) {
+             o.remoteConfig = std::string(v);
+             return !v.empty();
+         }},
+        {"--consent-region", "yes|no",
+         "whether privacy consent is asked (default: from the locale's territory, EEA and UK)", "yes or no",
+         [](Options& o, std::string_view v) {
+             if (v != "yes" && v != "no") return false;
+             o.consentRegion = v == "yes";
+             return true;
+         }},
         {"--bench-frames", "N", "render N frames as fast as possible, print frame-time statistics",
          "a whole number from 1 to " + mostFrames,
          [](Options& o, std::string_view v) {

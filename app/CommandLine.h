@@ -24,6 +24,10 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> script;  // headless only
     WindowOptions window;
+    // Outside services: where the remote configuration comes from (none: the defaults), and whether
+    // consent rules apply (none: from the locale's territory; scripts take "no").
+    std::string remoteConfig;
+    std::optional<bool> consentRegion;
 };
 
 // A screenshot with no frame count is taken once the farm has had a second to settle.

@@ -58,8 +58,15 @@ std::optional<std::ifstream> OpenScript(const std::string& path) {
 }
 
 // The scenario runner: commands from the file, or from standard input for "-".
+// The outside services' options. In a window consent follows the locale's territory unless the option
+// says otherwise; headless runs and scripts have no player to ask and play alike on every machine, so
+// there it is asked only when the option says so.
+engine::ServiceKitOptions Kits(const Options& o, bool inWindow) {
+    return {o.remoteConfig, o.consentRegion.value_or(inWindow && engine::ConsentRulesApplyHere())};
+}
+
 int RunScript(const Options& o, const std::filesystem::path& dataRoot, std::istream& script) {
-    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout);
+    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout, Kits(o, false));
     return runner.Run(script);
 }
 
@@ -77,7 +84,7 @@ bool UsableDataFolder(const std::filesystem::path& root) {
 #if DALVONY_HAS_CLIENT
 // The game in its window on the real clock; nothing when no window opens (`whyNot` says why).
 std::optional<int> RunClient(const Options& o, const std::filesystem::path& dataRoot, std::string& whyNot) {
-    dalvony::GameSession session({dataRoot, o.seed, std::nullopt});
+    dalvony::GameSession session({dataRoot, o.seed, std::nullopt}, Kits(o, true));
     engine::ClientOptions client;
     if (o.window.width && o.window.height)
         client.size = engine::WindowSize{*o.window.width, *o.window.height};
@@ -91,7 +98,12 @@ std::optional<int> RunClient(const Options& o, const std::filesystem::path& data
     client.benchFrames = o.window.benchFrames;
     auto window = engine::Client::Open(session.Engine(), client, whyNot);
     if (!window) return std::nullopt;
-    if (!session.Boot()) return 1;
+    // A played window shows the loading screen (and the consent prompt); automated runs count their
+    // frames from the farm.
+    if (client.keepPlacement)
+        session.StartLoading();
+    else if (!session.Boot())
+        return 1;
     int code = window->Run();
     window.reset();
     session.Quit();
@@ -136,7 +148,12 @@ int main(int argc, char** argv) {
 #endif
     }
     if (options.script) return RunScript(options, *dataRoot, scriptFile ? *scriptFile : std::cin);
-    dalvony::GameSession session({*dataRoot, options.seed, dalvony::DefaultFrozenClockStart()});
-    if (!session.Boot()) return 1;
+    dalvony::GameSession session({*dataRoot, options.seed, dalvony::DefaultFrozenClockStart()},
+                                 Kits(options, false));
+    if (!session.Boot()) {
+        if (session.WaitsForPlayer())
+            engine::Log::Error("the privacy consent prompt needs a player: run with a window, or a script");
+        return 1;
+    }
     return RunHeadless(session, options);
 }
