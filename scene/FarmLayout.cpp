@@ -48,8 +48,11 @@ FarmSettings ReadSettings(const Json& j, std::string_view where) {
     s.enableColor = ReadAt(j, "enableColor", where, ReadColor);
     s.disableColor = ReadAt(j, "disableColor", where, ReadColor);
     s.walkTime_ToBringMeatInQueue = number("walkTime_ToBringMeatInQueue");
-    s.totalMilkTruck = ReadAt(j, "totalMilkTruck", where, ReadInt);
-    s.totalGrassTruck = ReadAt(j, "totalGrassTruck", where, ReadInt);
+    const auto fleetSize = [](const Json& value, std::string_view at) {
+        return ReadIntIn(value, at, 0, 100);
+    };
+    s.totalMilkTruck = ReadAt(j, "totalMilkTruck", where, fleetSize);
+    s.totalGrassTruck = ReadAt(j, "totalGrassTruck", where, fleetSize);
     s.rewardMoney = number("rewardMoney");
     s.wheelSpinSpeed = number("wheelSpinSpeed");
     s.supplyTruckSpeed = number("supplyTruckSpeed");

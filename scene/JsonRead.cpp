@@ -27,14 +27,23 @@ const Json& Member(const Json& j, std::string_view key, std::string_view where) 
 float ReadFloat(const Json& j, std::string_view where) {
     if (!j.is_number()) FailAsset(where, "expected a number");
     const double value = j.get<double>();
-    if (!std::isfinite(value)) FailAsset(where, "expected a finite number");
+    if (!(std::fabs(value) <= double(kLargestAssetNumber)))
+        FailAsset(where, "expected a number from -1e6 to 1e6");
     return float(value);
 }
 
 int ReadInt(const Json& j, std::string_view where) {
+    return ReadIntIn(j, where, -1'000'000'000, 1'000'000'000);
+}
+
+int ReadIntIn(const Json& j, std::string_view where, int least, int most) {
     if (!j.is_number_integer()) FailAsset(where, "expected an integer");
-    const auto value = j.get<long long>();
-    if (value < -1'000'000'000 || value > 1'000'000'000) FailAsset(where, "integer out of range");
+    // A huge unsigned number reads as negative here, which is out of range as well.
+    const auto value = j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(most)
+                           ? std::int64_t(most) + 1
+                           : j.get<std::int64_t>();
+    if (value < least || value > most)
+        FailAsset(where, "expected an integer from " + std::to_string(least) + " to " + std::to_string(most));
     return int(value);
 }
 
@@ -78,6 +87,12 @@ int ReadIntOr(const Json& parent, std::string_view key, int fallback, std::strin
     return HasMember(parent, key) ? ReadInt(parent.at(std::string(key)), Child(where, key)) : fallback;
 }
 
+int ReadIntInOr(const Json& parent, std::string_view key, int fallback, int least, int most,
+                std::string_view where) {
+    return HasMember(parent, key) ? ReadIntIn(parent.at(std::string(key)), Child(where, key), least, most)
+                                  : fallback;
+}
+
 bool ReadBoolOr(const Json& parent, std::string_view key, bool fallback, std::string_view where) {
     return HasMember(parent, key) ? ReadBool(parent.at(std::string(key)), Child(where, key)) : fallback;
 }
@@ -101,9 +116,13 @@ std::vector<engine::Vec3> ReadPoints(const Json& j, std::string_view where) {
     }
     const engine::Vec3 center = ReadVec3(Member(j, "center", where), Child(where, "center"));
     const engine::Vec3 step = ReadVec3(Member(j, "step", where), Child(where, "step"));
-    const engine::Vec2 count = ReadVec2(Member(j, "count", where), Child(where, "count"));
-    const int nx = int(count.x), nz = int(count.y);
-    if (nx < 1 || nz < 1 || nx * nz > 400) FailAsset(Child(where, "count"), "expected 1 to 400 points");
+    constexpr int kMostPoints = 400;
+    const std::string countAt = Child(where, "count");
+    const Json& count = Member(j, "count", where);
+    if (!count.is_array() || count.size() != 2) FailAsset(countAt, "expected [nx, nz]");
+    const int nx = ReadIntIn(count[0], countAt, 1, kMostPoints),
+              nz = ReadIntIn(count[1], countAt, 1, kMostPoints);
+    if (nx * nz > kMostPoints) FailAsset(countAt, "expected 1 to 400 points");
     for (int iz = 0; iz < nz; ++iz)
         for (int ix = 0; ix < nx; ++ix)
             points.push_back(center + engine::Vec3{step.x * (float(ix) - float(nx - 1) * 0.5f), 0,

@@ -30,8 +30,16 @@ std::string Child(std::string_view where, std::string_view key);
 const Json& Member(const Json& j, std::string_view key, std::string_view where);
 bool HasMember(const Json& j, std::string_view key);
 
+// Asset numbers are farm-sized: a number beyond this is a typing slip, and refusing it keeps every
+// later sum, distance and conversion in range.
+inline constexpr float kLargestAssetNumber = 1e6f;
+
+// A number within ±kLargestAssetNumber.
 float ReadFloat(const Json& j, std::string_view where);
+// An integer within ±1e9.
 int ReadInt(const Json& j, std::string_view where);
+// An integer from `least` to `most`.
+int ReadIntIn(const Json& j, std::string_view where, int least, int most);
 bool ReadBool(const Json& j, std::string_view where);
 std::string ReadString(const Json& j, std::string_view where);
 engine::Vec3 ReadVec3(const Json& j, std::string_view where);
@@ -48,6 +56,8 @@ auto ReadAt(const Json& parent, std::string_view key, std::string_view where, Re
 // Optional members: the fallback when absent, a read (that may throw) when present.
 float ReadFloatOr(const Json& parent, std::string_view key, float fallback, std::string_view where);
 int ReadIntOr(const Json& parent, std::string_view key, int fallback, std::string_view where);
+int ReadIntInOr(const Json& parent, std::string_view key, int fallback, int least, int most,
+                std::string_view where);
 bool ReadBoolOr(const Json& parent, std::string_view key, bool fallback, std::string_view where);
 std::string ReadStringOr(const Json& parent, std::string_view key, std::string fallback,
                          std::string_view where);
@@ -55,7 +65,7 @@ engine::Vec3 ReadVec3Or(const Json& parent, std::string_view key, engine::Vec3 f
                         std::string_view where);
 
 // A list of points: an array of [x, y, z], or a grid {"center", "step": [dx, 0, dz], "count": [nx, nz]}
-// expanded row by row.
+// of at most 400 points, expanded row by row.
 std::vector<engine::Vec3> ReadPoints(const Json& j, std::string_view where);
 
 }  // namespace dalvony

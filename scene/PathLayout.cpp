@@ -34,7 +34,12 @@ BezierPath ReadLeg(const Json& j, const Nodes& nodes, const Curves& curves, floa
             leg.push_back({{from, curve->second[0], curve->second[1], to}});
             continue;
         }
-        const int pieces = std::max(1, int(std::ceil(engine::Distance(from, to) / maxLength)));
+        // A road cut into more pieces than this is a slip in the lengths, not a road.
+        constexpr double kMostPieces = 10000;
+        const double cuts = std::ceil(double(engine::Distance(from, to)) / double(maxLength));
+        if (!(cuts <= kMostPieces))
+            FailAsset(where, "a road between two nodes needs more than 10000 segments");
+        const int pieces = std::max(1, int(cuts));
         for (int k = 0; k < pieces; ++k)
             leg.push_back(Straight(engine::Lerp(from, to, float(k) / float(pieces)),
                                    engine::Lerp(from, to, float(k + 1) / float(pieces))));

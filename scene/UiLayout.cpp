@@ -26,13 +26,13 @@ UiImageLayout ReadImage(const Json& j, std::string_view where) {
 UiTextLayout ReadText(const Json& j, std::string_view where) {
     UiTextLayout text;
     text.text = ReadString(Member(j, "text", where), Child(where, "text"));
-    text.fontSize = ReadIntOr(j, "size", 40, where);
+    // Sizes at the 1080×1920 reference; past a screen's height a glyph is a slip.
+    text.fontSize = ReadIntInOr(j, "size", 40, 1, 1920, where);
     if (HasMember(j, "color")) text.color = ReadColor(j.at("color"), Child(where, "color"));
     text.alignment = ReadStringOr(j, "align", "MiddleCenter", where);
     text.bold = ReadBoolOr(j, "bold", false, where);
     if (std::find(std::begin(kAlignments), std::end(kAlignments), text.alignment) == std::end(kAlignments))
         FailAsset(Child(where, "align"), "unknown alignment");
-    if (text.fontSize <= 0) FailAsset(Child(where, "size"), "expected a positive font size");
     return text;
 }
 

@@ -78,6 +78,26 @@ const Damage kDamages[] = {
      "routes.MeatExportPath: a route has three legs"},
     {"unknown road node", kPathsAsset, [](Json& j) { j["routes"]["LeatherImportPath"][1][1] = "Nowhere"; },
      "unknown road node \"Nowhere\""},
+    {"road node beyond a float", kPathsAsset,
+     [](Json& j) {
+         j["nodes"].begin().value() = {1e39, 0, 0};
+     },
+     "expected a number from -1e6 to 1e6"},
+    {"road cut into too many segments", kPathsAsset, [](Json& j) { j["maxSegmentLength"] = 1e-6; },
+     "needs more than 10000 segments"},
+    {"grid count past an integer", kFarmAsset,
+     [](Json& j) {
+         j["objects"]["milkingRoot"]["partSlots"]["count"] = {1e30, 1};
+     },
+     "partSlots.count: expected an integer"},
+    {"grid whose point count overflows", kFarmAsset,
+     [](Json& j) {
+         j["objects"]["milkingRoot"]["partSlots"]["count"] = {65536, 65536};
+     },
+     "partSlots.count: expected an integer from 1 to 400"},
+    {"font size past the screen", kHudAsset,
+     [](Json& j) { j["children"][0]["children"][2]["text"]["size"] = 1'000'000'000; },
+     "text.size: expected an integer from 1 to 1920"},
     {"flight segment of three points", kPathsAsset, [](Json& j) { j["flightPaths"][0][0].erase(3); },
      "a segment has four control points"},
     {"hud text without its text", kHudAsset,
