@@ -28,20 +28,23 @@ std::string StoredBalance(std::string_view key, const IdleCurrency& initial) {
     return prefs.GetString(key);
 }
 
-// The balance stored under `key`; a text that is not an amount counts as missing.
+// The balance stored under `key`; a text that is not an amount, or a negative amount (which no
+// arithmetic of the game gives), counts as missing.
 IdleCurrency ReadBalance(std::string_view key, const IdleCurrency& initial) {
     const std::string text = StoredBalance(key, initial);
     IdleCurrency balance;
+    std::string_view problem;
     try {
         balance.SetValueFromString(text);
+        if (balance.Value < 0) problem = "a negative amount";
     } catch (const CurrencyFormatError&) {
-        engine::Log::Warning("DataStructure: \"" + std::string(key) + "\" holds \"" + text +
-                             "\", which is not an amount; it starts again from " +
-                             initial.GetStringForSave());
-        balance = initial;
-        Prefs().SetString(key, initial.GetStringForSave());
+        problem = "not an amount";
     }
-    return balance;
+    if (problem.empty()) return balance;
+    engine::Log::Warning("DataStructure: \"" + std::string(key) + "\" holds \"" + text + "\", which is " +
+                         std::string(problem) + "; it starts again from " + initial.GetStringForSave());
+    Prefs().SetString(key, initial.GetStringForSave());
+    return initial;
 }
 
 // An amount of the price table, [mantissa, exponent]; missing entries read 0.

@@ -37,15 +37,53 @@ std::string MissingField(const nlohmann::json& json) {
     return missing;
 }
 
-// The first station whose level is outside [0, kMostStationLevels); "" when there is none.
-std::string ImplausibleLevel(const DataToSave& data) {
+std::string Amount(const IdleCurrency& amount) {
+    return amount.GetStringForSave();
+}
+
+// The first value of one station's record outside what the game can hold, as "<field> is <value>";
+// "" when there is none.
+template <class Station>
+std::string StationOutOfRange(const Station& station) {
+    std::string problem;
+    const auto note = [&](bool sound, std::string_view field, const std::string& value) {
+        if (problem.empty() && !sound) problem = std::string(field) + " is " + value;
+    };
+    int limit = 0;
+    if constexpr (std::is_same_v<Station, BreedingData>) {
+        limit = Constants::MaxLimit_Breeding;
+        note(station.earningPerSecValue.Value >= 0, "earningPerSecValue", Amount(station.earningPerSecValue));
+        note(station.earningPerSecUpgradeCost.Value >= 0, "earningPerSecUpgradeCost",
+             Amount(station.earningPerSecUpgradeCost));
+    } else {
+        using Traits = StationTraits<Station>;
+        limit = *Traits::kCap;
+        const IdleCurrency& capacity = station.*Traits::kCapacity;
+        note(capacity.Value >= 0, "capacity", Amount(capacity));
+        note(station.currentLevelUpgradeCost.Value >= 0, "currentLevelUpgradeCost",
+             Amount(station.currentLevelUpgradeCost));
+        if constexpr (Traits::kHasEntryAndTime) {
+            const int time = station.*Traits::kTime;
+            note(station.entryEarning.Value >= 0, "entryEarning", Amount(station.entryEarning));
+            note(time >= 1 && time <= kLongestStationSeconds, "time",
+                 std::to_string(time) + ", outside 1 to " + std::to_string(kLongestStationSeconds));
+        }
+    }
+    const int level = station.currentLevel;
+    if (level < 0 || level >= limit)
+        return "currentLevel is " + std::to_string(level) + ", outside 0 to " + std::to_string(limit - 1);
+    return problem;
+}
+
+// The first station with a value outside what the game can hold; "" when there is none.
+std::string OutOfRange(const DataToSave& data) {
     std::string station;
     std::apply(
         [&](const auto&... field) {
             const auto check = [&](const auto& f) {
-                const int level = (data.*(f.member)).currentLevel;
-                if (station.empty() && (level < 0 || level >= kMostStationLevels))
-                    station = std::string(f.name) + ".currentLevel is " + std::to_string(level);
+                if (!station.empty()) return;
+                if (const std::string problem = StationOutOfRange(data.*(f.member)); !problem.empty())
+                    station = std::string(f.name) + "." + problem;
             };
             (check(field), ...);
         },
@@ -66,7 +104,7 @@ std::string ReadUpgradeData(std::string_view text, DataToSave& out) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (const std::string missing = MissingField<DataToSave>(json); !missing.empty())
         return missing + " is missing";
-    if (const std::string level = ImplausibleLevel(read); !level.empty()) return level;
+    if (const std::string range = OutOfRange(read); !range.empty()) return range;
     out = std::move(read);
     return {};
 }

@@ -72,19 +72,19 @@ public:
 
     // ---- unlock flags (0 or 1) -------------------------------------------------------------------
 
-    StoredInt IsMilkingUnlock{"IsMilkingUnlock"};
-    StoredInt IsMeatFactoryUnlock{"IsMeatFactoryUnlock"};
-    StoredInt IsMilkPackagingUnlock{"IsMilkPackagingUnlock"};
-    StoredInt IsLeatherFactoryUnlock{"IsLeatherFactoryUnlock"};
-    StoredInt IsCheeseFactoryUnlock{"IsCheeseFactoryUnlock"};
-    StoredInt IsIceCreamFactoryUnlock{"IsIceCreamFactoryUnlock"};
-    StoredInt IsMilkShakeFactoryUnlock{"IsMilkShakeFactoryUnlock"};
-    StoredInt IsChocolateFactoryUnlock{"IsChocolateFactoryUnlock"};
-    StoredInt IsSuperMarketUnlock{"IsSuperMarketUnlock"};
+    StoredInt IsMilkingUnlock{"IsMilkingUnlock", kStoredFlagMost};
+    StoredInt IsMeatFactoryUnlock{"IsMeatFactoryUnlock", kStoredFlagMost};
+    StoredInt IsMilkPackagingUnlock{"IsMilkPackagingUnlock", kStoredFlagMost};
+    StoredInt IsLeatherFactoryUnlock{"IsLeatherFactoryUnlock", kStoredFlagMost};
+    StoredInt IsCheeseFactoryUnlock{"IsCheeseFactoryUnlock", kStoredFlagMost};
+    StoredInt IsIceCreamFactoryUnlock{"IsIceCreamFactoryUnlock", kStoredFlagMost};
+    StoredInt IsMilkShakeFactoryUnlock{"IsMilkShakeFactoryUnlock", kStoredFlagMost};
+    StoredInt IsChocolateFactoryUnlock{"IsChocolateFactoryUnlock", kStoredFlagMost};
+    StoredInt IsSuperMarketUnlock{"IsSuperMarketUnlock", kStoredFlagMost};
     // Set when the opening phase ends at the tenth calf.
-    StoredInt IsFirstLaunch{"IsFirstLaunch"};
+    StoredInt IsFirstLaunch{"IsFirstLaunch", kStoredFlagMost};
     // Set once the feeding wait-area manager has been tapped: its hint hand is gone for good.
-    StoredInt FeedingQueueTapTutorial{"FeedingQueueTapTutorial"};
+    StoredInt FeedingQueueTapTutorial{"FeedingQueueTapTutorial", kStoredFlagMost};
 
     // ---- truck-filling flags: while one is set, no new box of that kind leaves its factory --------
 
@@ -589,8 +589,8 @@ public:
     void StopSchoolUnlockTutorial();
 
     // Set once the breeding or milk container page / the feeding page of the upgrade screen was opened.
-    StoredInt Hospital_TapTutorial{"hospital_taptutorial"};
-    StoredInt KinderHome_TapTutorial{"kinderhome_taptutorial"};
+    StoredInt Hospital_TapTutorial{"hospital_taptutorial", kStoredFlagMost};
+    StoredInt KinderHome_TapTutorial{"kinderhome_taptutorial", kStoredFlagMost};
 
     // Confetti over each lockable station, shown when it is bought.
     engine::GameObject* schoolConfettie = nullptr;  // milking

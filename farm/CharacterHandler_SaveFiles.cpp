@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "farm/CharacterHandler.h"
+#include "farm/SavedFarmRanges.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -22,9 +23,14 @@ void CharacterHandler::ReadSaveFile(std::string_view name, Record& into) {
     engine::DataFolder& data = engine::Engine::Current().Data();
     if (!data.Exists(name)) return;  // a first start keeps the empty record
     const std::optional<std::string> text = data.ReadAll(name);
-    const engine::JsonResult read =
-        text ? engine::FromJson(*text, into) : engine::JsonResult{"cannot be read"};
-    if (read) return;
+    Record saved;
+    engine::JsonResult read = text ? engine::FromJson(*text, saved, engine::RootFields::AtLeastOne)
+                                   : engine::JsonResult{"cannot be read"};
+    if (read) read.error = OutOfRange(saved);
+    if (read) {
+        into = std::move(saved);
+        return;
+    }
     // Kept for inspection; the game goes on with the empty record for this file only.
     engine::Log::Error(std::string(name) + " is damaged (" + read.error + "); starting without it");
     data.SetAside(name, read.error);

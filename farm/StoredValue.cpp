@@ -19,7 +19,15 @@ constexpr std::string_view kFalse = "false";
 }  // namespace
 
 int StoredInt::Get() const {
-    if (!cached_) cached_ = Prefs().GetInt(key_, 0);
+    if (cached_) return *cached_;
+    const int stored = Prefs().GetInt(key_, 0);
+    cached_ = stored;
+    if (stored < 0 || stored > most_) {
+        engine::Log::Warning("preference \"" + std::string(key_) + "\" holds " + std::to_string(stored) +
+                             ", outside 0 to " + std::to_string(most_) + "; it starts again from 0");
+        cached_ = 0;
+        Prefs().SetInt(key_, 0);
+    }
     return *cached_;
 }
 

@@ -276,6 +276,21 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
+// What a record's top level must hold. A save file's reader asks for at least one of its fields: JSON
+// of another shape ({"unexpected": 1}) would otherwise read as an empty record and wipe the file.
+enum class RootFields { AnyOrNone, AtLeastOne };
+
+namespace json_detail {
+
+template <Record T>
+bool NamesAField(const Parsed& json) {
+    if (!json.is_object()) return true;  // the record's reader reports the wrong type
+    return std::apply([&](const auto&... field) { return (json.contains(field.name) || ...); },
+                      DalvonyRecordFields(static_cast<const T*>(nullptr)));
+}
+
+}  // namespace json_detail
+
 // Compact one-line JSON of any supported value.
 template <class T>
 std::string ToJson(const T& value) {
@@ -283,13 +298,19 @@ std::string ToJson(const T& value) {
 }
 
 // Reads `text` into `out`; on any error `out` keeps its old value and the result says what was wrong.
-// Never throws.
+// Never throws. With RootFields::AtLeastOne, a record's top level naming none of its fields is an error.
 template <class T>
-JsonResult FromJson(std::string_view text, T& out) {
+JsonResult FromJson(std::string_view text, T& out, RootFields root = RootFields::AnyOrNone) {
     JsonResult result;
     try {
         const std::optional<json_detail::Parsed> json = json_detail::Parse(text, result.error);
         if (!json) return result;
+        if constexpr (Record<T>) {
+            if (root == RootFields::AtLeastOne && !json_detail::NamesAField<T>(*json)) {
+                result.error = "top level: none of the record's fields";
+                return result;
+            }
+        }
         T staged = out;
         json_detail::ReadContext context;
         if (!JsonCodec<T>::Read(*json, staged, context)) {

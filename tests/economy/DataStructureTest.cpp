@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,11 @@ TEST_F(DataStructureTest, ADamagedSaveFileIsSetAsideAndTheLevelsStartAgain) {
     store().FeedingInfo.LevelUpgrade();
     store().UpdateGems(IdleCurrency(5), false);
     const std::string sound = scene.UpgradeDataText();
+    const auto withValue = [&](const char* station, const char* field, const nlohmann::json& value) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(sound);
+        json[station][field] = value;
+        return json.dump();
+    };
     const auto replaced = [&](std::string_view from, std::string_view to) {
         std::string text = sound;
         text.replace(text.find(from), from.size(), to);
@@ -254,6 +260,21 @@ TEST_F(DataStructureTest, ADamagedSaveFileIsSetAsideAndTheLevelsStartAgain) {
         {"a missing station", replaced(R"("chocolateFactorydata")", R"("somethingElse")")},
         {"a missing field", replaced(R"("timeTostay")", R"("timeToStay")")},
         {"an amount without its exponent", replaced(R"(,"Exp":0}},"feedingData")", R"(}},"feedingData")")},
+        {"a level at the station's limit",
+         withValue("feedingData", "currentLevel", Constants::MaxLimit_Feeding)},
+        {"a breeding level at its limit",
+         withValue("breedingData", "currentLevel", Constants::MaxLimit_Breeding)},
+        {"a stay that overflows the refresh", withValue("feedingData", "timeTostay", 2147483647)},
+        {"a stay of no time", withValue("meatFactoryData", "meat_And_Skin_ProductionTime", 0)},
+        {"a stay past a day", withValue("cheeseFactorydata", "packingTime", 86401)},
+        {"a negative entry earning",
+         withValue("feedingData", "entryEarning", nlohmann::json{{"Value", -1.0}, {"Exp", 0}})},
+        {"a negative capacity", withValue("milkPackagingFactoryData", "packingCapacity",
+                                          nlohmann::json{{"Value", -0.5}, {"Exp", 2}})},
+        {"a negative upgrade price", withValue("milkContainerData", "currentLevelUpgradeCost",
+                                               nlohmann::json{{"Value", -3.0}, {"Exp", 1}})},
+        {"a negative breeding earning",
+         withValue("breedingData", "earningPerSecValue", nlohmann::json{{"Value", -1.0}, {"Exp", 0}})},
     };
     for (const auto& [what, text] : damaged) {
         WriteUpgradeData(text);
@@ -286,6 +307,34 @@ TEST_F(DataStructureTest, ABalanceThatIsNotAnAmountStartsFromItsInitialValue) {
     EXPECT_EQ(scene.Prefs().GetString("mf_gamecurrency"), "5,3");
     EXPECT_EQ(scene.Prefs().GetString("mf_gems"), "10,0");
     EXPECT_TRUE(log.Has("\"mf_gamecurrency\" holds \"lots,3\", which is not an amount"));
+}
+
+// The milk container's entry earning and time are never read, so whatever they hold is no damage;
+// the last level below each limit is a level the game holds.
+TEST_F(DataStructureTest, ValuesAtTheEdgesOfTheirRangesAreRead) {
+    scene.Step();
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(scene.UpgradeDataText());
+    json["feedingData"]["currentLevel"] = Constants::MaxLimit_Feeding - 1;
+    json["breedingData"]["currentLevel"] = Constants::MaxLimit_Breeding - 1;
+    json["milkingData"]["timeToGivingMilk"] = 86400;
+    json["meatFactoryData"]["meat_And_Skin_ProductionTime"] = 1;
+    json["milkContainerData"]["timeToGivingMilk"] = -40;
+    json["milkContainerData"]["entryEarning"] = {{"Value", -1.0}, {"Exp", 0}};
+    json["leatherFactoryData"]["entryEarning"] = {{"Value", 0.0}, {"Exp", 0}};
+    DataToSave read;
+    EXPECT_EQ(ReadUpgradeData(json.dump(), read), "");
+    EXPECT_EQ(read.feedingData.currentLevel, Constants::MaxLimit_Feeding - 1);
+}
+
+TEST_F(DataStructureTest, ANegativeBalanceStartsFromItsInitialValue) {
+    scene.Prefs().SetString("mf_gamecurrency", "-5,3");
+    scene.Prefs().SetString("mf_gems", "-0.1,0");
+    LogCapture log;
+    scene.Step();
+    EXPECT_TRUE(SameFields(store().gameCurrency, {5, 3}));
+    EXPECT_TRUE(SameFields(store().gems, {10, 0}));
+    EXPECT_EQ(scene.Prefs().GetString("mf_gamecurrency"), "5,3");
+    EXPECT_TRUE(log.Has("\"mf_gamecurrency\" holds \"-5,3\", which is a negative amount"));
 }
 
 TEST_F(DataStructureTest, StoredBalancesAreReadBackAsTheyWereWritten) {

@@ -57,7 +57,9 @@ TEST_F(StationLevelsTest, EachStationRunsItsOwnFarmEffectAndEvent) {
         std::string farmEffect;  // "" for none
         std::string event;
     };
+    scene.Step();  // the records start from the base values, as in play
     DataStructure& s = store();
+    s.gameCurrency = IdleCurrency(1e12);
     const std::vector<Case> cases = {
         {"breeding", [&] { s.BreedingInfo.LevelUpgrade(); }, "", "breeding_level_upgrade"},
         {"feeding", [&] { s.FeedingInfo.LevelUpgrade(); }, "UpgradeFeeding 1", "feeding_level_upgrade"},

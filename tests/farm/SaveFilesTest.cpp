@@ -172,32 +172,78 @@ TEST_F(SaveFilesTest, MissingKeysReadAsZeroAndUnknownKeysAreIgnored) {
     EXPECT_EQ(h().walkingCharacterData.walkingCharacterList[0]->remainTimeToStay, 0);
 }
 
-// A file that exists but is not of its format is set aside and only that file starts empty.
+// A walking list of `count` records of one kind, in the file's own form.
+std::string WalkingList(int kind, int count, const std::string& extra = "") {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += std::string(i ? "," : "") + R"({"characterType":)" + std::to_string(kind) + extra + "}";
+    return R"({"walkingCharacterList":[)" + list + "]}";
+}
+
+// A file that exists but is not one the game wrote (not its format, another shape, a value the game
+// cannot hold) is set aside whole, and only that file starts empty: the other one is still read.
 TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndTheOtherOneStillRead) {
-    const std::string damaged[] = {"{\"walkingCharacterList\":[{\"characterType\":", "[1,2,3]",
-                                   R"({"walkingCharacterList":[{"characterType":"cow"}]})",
-                                   R"({"walkingCharacterList":[{"isOnPath":1}]})", std::string("\0\xff", 2)};
-    for (const std::string& text : damaged) {
+    const std::string kWalking = "/WalkingCharacterData", kCounts = "/CountDataPath";
+    const std::string soundWalking = WalkingList(1, 2), soundCounts = R"({"leatherQuantity_StartedForLeatherFactory":2})";
+    const struct {
+        const char* what;
+        std::string file, text;
+    } damaged[] = {
+        {"cut short", kWalking, "{\"walkingCharacterList\":[{\"characterType\":"},
+        {"an array", kWalking, "[1,2,3]"},
+        {"a kind that is text", kWalking, R"({"walkingCharacterList":[{"characterType":"cow"}]})"},
+        {"a flag that is a number", kWalking, R"({"walkingCharacterList":[{"isOnPath":1}]})"},
+        {"not text", kWalking, std::string("\0\xff", 2)},
+        {"another shape", kWalking, R"({"unexpected":{"walkingCharacterList":[]}})"},
+        {"an empty object", kWalking, "{}"},
+        {"a stay past a day", kWalking, WalkingList(1, 1, R"(,"remainTimeToStay":86401)")},
+        {"a negative stay", kWalking, WalkingList(1, 1, R"(,"remainTimeToStay":-1)")},
+        {"eleven meat boxes in a queue of ten", kWalking, WalkingList(6, 11)},
+        {"eleven cows in the feeding wait area", kWalking, WalkingList(2, 11)},
+        {"another shape", kCounts, R"({"unexpected":3})"},
+        {"an empty object", kCounts, "{}"},
+        {"a negative counter", kCounts, R"({"milkQuantityAt_MilkContainer":-1})"},
+        {"a counter near the integer limit", kCounts, R"({"meatBoxCount_AtSuperMarket":2147483647})"},
+        {"20000 boxes in a queue of ten", kCounts, R"({"meatBoxIn_MeatFactoryQueue":20000})"},
+        {"a queue over with the boxes on their way", kCounts,
+         R"({"cheeseBoxIn_Queue":6,"cheeseBox_StartedFor_CheeseFactory_Queue":5})"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.file + ": " + c.what);
         dalvony_test::FarmScene fresh;
         fresh.Step();
-        fresh.Data().Replace("/WalkingCharacterData", text);
-        fresh.Data().Replace("/CountDataPath", R"({"leatherQuantity_StartedForLeatherFactory":2})");
+        fresh.Data().Replace(kWalking, c.file == kWalking ? c.text : soundWalking);
+        fresh.Data().Replace(kCounts, c.file == kCounts ? c.text : soundCounts);
         engine::Log::StartCapture();
         fresh.Handler().ReadLevelData();
-        EXPECT_TRUE(engine::Log::Captured("/WalkingCharacterData is damaged"));
+        EXPECT_TRUE(engine::Log::Captured(c.file + " is damaged"));
         engine::Log::StopCapture();
-        EXPECT_TRUE(fresh.Handler().walkingCharacterData.walkingCharacterList.empty());
-        EXPECT_EQ(fresh.Handler().countData.leatherQuantity_StartedForLeatherFactory, 2);
-        EXPECT_FALSE(fresh.Data().Exists("/WalkingCharacterData"));
+        const CharacterHandler& h = fresh.Handler();
+        EXPECT_EQ(h.walkingCharacterData.walkingCharacterList.size(), c.file == kWalking ? 0u : 2u);
+        EXPECT_EQ(h.countData.leatherQuantity_StartedForLeatherFactory, c.file == kCounts ? 0 : 2);
+        EXPECT_FALSE(fresh.Data().Exists(c.file));
         int setAside = 0;
         for (const auto& entry : fs::directory_iterator(fresh.Data().Root()))
-            if (entry.path().filename().string().starts_with("WalkingCharacterData.damaged-")) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
                 ++setAside;
+                EXPECT_TRUE(entry.path().filename().string().starts_with(c.file.substr(1)));
                 std::ifstream in(entry.path(), std::ios::binary);
-                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "kept as it was";
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text) << "kept as it was";
             }
         EXPECT_EQ(setAside, 1);
     }
+}
+
+// The edges of the ranges are values the game can hold.
+TEST_F(SaveFilesTest, ValuesAtTheEdgesOfTheirRangesAreRead) {
+    farm.Data().Replace("/WalkingCharacterData", WalkingList(6, 10, R"(,"remainTimeToStay":86400)"));
+    farm.Data().Replace("/CountDataPath",
+                        R"({"cheeseBoxIn_Queue":6,"cheeseBox_StartedFor_CheeseFactory_Queue":4,)"
+                        R"("meatBoxCount_AtSuperMarket":1000000000})");
+    h().ReadLevelData();
+    EXPECT_EQ(h().walkingCharacterData.walkingCharacterList.size(), 10u);
+    EXPECT_EQ(h().countData.cheeseBoxIn_Queue, 6);
+    EXPECT_EQ(h().countData.meatBoxCount_AtSuperMarket, 1000000000);
 }
 
 TEST_F(SaveFilesTest, RecordsOfNoKnownKindAreDroppedAndTheRestKept) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -13,6 +14,7 @@ namespace {
 struct IntKey {
     StoredInt CharacterHandler::*value;
     const char* key;
+    int most = kMostStoredCount;  // the largest value the game holds there
 };
 const IntKey kIntKeys[] = {
     {&CharacterHandler::CowCreatedFromBreeding, "cowcreatedfrombreeding"},
@@ -26,17 +28,17 @@ const IntKey kIntKeys[] = {
     {&CharacterHandler::CowInMilking_Queue, "cow_in_milking_queue"},
     {&CharacterHandler::CowCount_WhoStartedForMeatFactory, "CowCount_WhoStartForMeatFactory"},
     {&CharacterHandler::CowInMeatFactory, "cow_in_meatfactory"},
-    {&CharacterHandler::IsMilkingUnlock, "IsMilkingUnlock"},
-    {&CharacterHandler::IsMeatFactoryUnlock, "IsMeatFactoryUnlock"},
-    {&CharacterHandler::IsMilkPackagingUnlock, "IsMilkPackagingUnlock"},
-    {&CharacterHandler::IsLeatherFactoryUnlock, "IsLeatherFactoryUnlock"},
-    {&CharacterHandler::IsCheeseFactoryUnlock, "IsCheeseFactoryUnlock"},
-    {&CharacterHandler::IsIceCreamFactoryUnlock, "IsIceCreamFactoryUnlock"},
-    {&CharacterHandler::IsMilkShakeFactoryUnlock, "IsMilkShakeFactoryUnlock"},
-    {&CharacterHandler::IsChocolateFactoryUnlock, "IsChocolateFactoryUnlock"},
-    {&CharacterHandler::IsSuperMarketUnlock, "IsSuperMarketUnlock"},
-    {&CharacterHandler::IsFirstLaunch, "IsFirstLaunch"},
-    {&CharacterHandler::FeedingQueueTapTutorial, "FeedingQueueTapTutorial"},
+    {&CharacterHandler::IsMilkingUnlock, "IsMilkingUnlock", 1},
+    {&CharacterHandler::IsMeatFactoryUnlock, "IsMeatFactoryUnlock", 1},
+    {&CharacterHandler::IsMilkPackagingUnlock, "IsMilkPackagingUnlock", 1},
+    {&CharacterHandler::IsLeatherFactoryUnlock, "IsLeatherFactoryUnlock", 1},
+    {&CharacterHandler::IsCheeseFactoryUnlock, "IsCheeseFactoryUnlock", 1},
+    {&CharacterHandler::IsIceCreamFactoryUnlock, "IsIceCreamFactoryUnlock", 1},
+    {&CharacterHandler::IsMilkShakeFactoryUnlock, "IsMilkShakeFactoryUnlock", 1},
+    {&CharacterHandler::IsChocolateFactoryUnlock, "IsChocolateFactoryUnlock", 1},
+    {&CharacterHandler::IsSuperMarketUnlock, "IsSuperMarketUnlock", 1},
+    {&CharacterHandler::IsFirstLaunch, "IsFirstLaunch", 1},
+    {&CharacterHandler::FeedingQueueTapTutorial, "FeedingQueueTapTutorial", 1},
 };
 
 struct FlagKey {
@@ -63,6 +65,27 @@ TEST(StoredValuesTest, CountersAndUnlockFlagsAreIntegersUnderTheirKeys) {
         EXPECT_EQ(farm.Prefs().GetInt(k.key, -1), 3) << k.key;
         (h.*k.value).Add(-5);
         EXPECT_EQ(farm.Prefs().GetInt(k.key, -1), -2) << k.key;
+    }
+}
+
+// A stored value the game cannot hold (a counter that the next calf would overflow, a flag of 2)
+// starts again from 0, and says so; the largest value it can hold is kept.
+TEST(StoredValuesTest, AValueOutsideItsRangeStartsAgainFromZero) {
+    dalvony_test::FarmScene farm;
+    for (const IntKey& k : kIntKeys) {
+        for (const int stored : {-1, k.most + 1, std::numeric_limits<int>::max(), k.most}) {
+            farm.Prefs().SetInt(k.key, stored);
+            StoredInt& value = farm.Handler().*k.value;
+            value.Forget();
+            engine::Log::StartCapture();
+            const int read = value.Get();
+            const bool logged = engine::Log::Captured(std::string("preference \"") + k.key + "\" holds");
+            engine::Log::StopCapture();
+            const bool inRange = stored == k.most;
+            EXPECT_EQ(read, inRange ? stored : 0) << k.key << " " << stored;
+            EXPECT_EQ(farm.Prefs().GetInt(k.key, -7), inRange ? stored : 0) << k.key << " " << stored;
+            EXPECT_EQ(logged, !inRange) << k.key << " " << stored;
+        }
     }
 }
 
