@@ -2,6 +2,7 @@
 // What the farm's save files may hold: a value outside these ranges is not one the game wrote, and
 // the file holding it is damaged.
 
+#include <cstddef>
 #include <string>
 
 #include "farm/CountData.h"
@@ -9,15 +10,18 @@
 
 namespace dalvony {
 
-// Counters are never negative and stay far from the integer limit, so that a later increment cannot
-// overflow; a box queue with the boxes on their way to it holds at most CharacterHandler::kQueueLimit.
+// Counters stay far from the integer limit, so that a later booking cannot overflow (the truck
+// reservations may run below zero in play, so the bound is on the size); a box queue holds from 0 to
+// CharacterHandler::kQueueLimit boxes, counting those on their way to it.
 inline constexpr int kMostCounted = 1'000'000'000;
 // No station keeps an item longer than a day.
 inline constexpr float kLongestStaySeconds = 86400;
+// Far more cows and items than the largest farm holds (its places take some hundreds); restoring a
+// list past this would stall the start for minutes.
+inline constexpr std::size_t kMostWalkingRecords = 10000;
 
 // The first value out of range, as "<field> is <value>, ..."; empty when every value is in range.
 std::string OutOfRange(const CountData& counts);
-// Also counts the records waiting in each cow or box queue against the queue's places.
 std::string OutOfRange(const WalkingCharacterData& walking);
 
 }  // namespace dalvony

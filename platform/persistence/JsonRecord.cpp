@@ -11,7 +11,28 @@ namespace {
 constexpr std::size_t kMaxTextBytes = 16u << 20;
 constexpr int kMaxDepth = 64;
 
-struct TooDeep {};
+// Whether the brackets of `text` (outside its strings) open more than `limit` levels at once.
+bool NestingDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 std::string Shorten(const std::string& text) {
     constexpr std::size_t kShown = 40;
@@ -60,15 +81,15 @@ std::optional<Parsed> Parse(std::string_view text, std::string& error) {
         error = "text of " + std::to_string(text.size()) + " bytes is too long";
         return std::nullopt;
     }
-    // The parser itself keeps no recursion, but every level costs memory: refuse absurd nesting early.
-    const Parsed::parser_callback_t limitDepth = [](int depth, Parsed::parse_event_t, Parsed&) {
-        if (depth > kMaxDepth) throw TooDeep{};
-        return true;
-    };
-    try {
-        return Parsed::parse(text.begin(), text.end(), limitDepth);
-    } catch (const TooDeep&) {
+    // The parser itself keeps no recursion, but every level costs memory: refuse absurd nesting before
+    // parsing. (A parser callback could count the levels too, but it makes the parser rescan an array
+    // after each of its elements: quadratic in the length of a list.)
+    if (NestingDeeperThan(text, kMaxDepth)) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return Parsed::parse(text.begin(), text.end());
     } catch (const Parsed::exception& e) {
         error = e.what();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/SavedFarmRanges.h"
 #include "platform/core/Log.h"
 #include "tests/farm/FarmScene.h"
 
@@ -198,12 +199,13 @@ TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndTheOtherOneStillRead) {
         {"an empty object", kWalking, "{}"},
         {"a stay past a day", kWalking, WalkingList(1, 1, R"(,"remainTimeToStay":86401)")},
         {"a negative stay", kWalking, WalkingList(1, 1, R"(,"remainTimeToStay":-1)")},
-        {"eleven meat boxes in a queue of ten", kWalking, WalkingList(6, 11)},
-        {"eleven cows in the feeding wait area", kWalking, WalkingList(2, 11)},
+        {"20000 meat boxes", kWalking, WalkingList(6, 20000)},
         {"another shape", kCounts, R"({"unexpected":3})"},
         {"an empty object", kCounts, "{}"},
-        {"a negative counter", kCounts, R"({"milkQuantityAt_MilkContainer":-1})"},
+        {"a negative queue", kCounts, R"({"milkBoxIn_PackagingQueue":-1})"},
         {"a counter near the integer limit", kCounts, R"({"meatBoxCount_AtSuperMarket":2147483647})"},
+        {"a counter near the negative limit", kCounts,
+         R"({"emptytruck_StartedForLeatherFactory":-2147483648})"},
         {"20000 boxes in a queue of ten", kCounts, R"({"meatBoxIn_MeatFactoryQueue":20000})"},
         {"a queue over with the boxes on their way", kCounts,
          R"({"cheeseBoxIn_Queue":6,"cheeseBox_StartedFor_CheeseFactory_Queue":5})"},
@@ -237,13 +239,19 @@ TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndTheOtherOneStillRead) {
 // The edges of the ranges are values the game can hold.
 TEST_F(SaveFilesTest, ValuesAtTheEdgesOfTheirRangesAreRead) {
     farm.Data().Replace("/WalkingCharacterData", WalkingList(6, 10, R"(,"remainTimeToStay":86400)"));
-    farm.Data().Replace("/CountDataPath",
-                        R"({"cheeseBoxIn_Queue":6,"cheeseBox_StartedFor_CheeseFactory_Queue":4,)"
-                        R"("meatBoxCount_AtSuperMarket":1000000000})");
+    farm.Data().Replace(
+        "/CountDataPath",
+        R"({"cheeseBoxIn_Queue":6,"cheeseBox_StartedFor_CheeseFactory_Queue":4,)"
+        R"("meatBoxCount_AtSuperMarket":1000000000,"emptytruck_StartedForLeatherFactory":-15})");
     h().ReadLevelData();
     EXPECT_EQ(h().walkingCharacterData.walkingCharacterList.size(), 10u);
+    WalkingCharacterData largest;
+    for (std::size_t i = 0; i < kMostWalkingRecords; ++i)
+        largest.walkingCharacterList.push_back(std::make_shared<CharacterPathData>());
+    EXPECT_EQ(OutOfRange(largest), "");
     EXPECT_EQ(h().countData.cheeseBoxIn_Queue, 6);
     EXPECT_EQ(h().countData.meatBoxCount_AtSuperMarket, 1000000000);
+    EXPECT_EQ(h().countData.emptytruck_StartedForLeatherFactory, -15) << "a reservation may run below zero";
 }
 
 TEST_F(SaveFilesTest, RecordsOfNoKnownKindAreDroppedAndTheRestKept) {
