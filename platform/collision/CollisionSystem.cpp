@@ -34,10 +34,12 @@ CollisionSystem& CollisionSystem::Get() {
 void CollisionSystem::Register(Collider& collider) {
     const GameObject& object = collider.gameObject();
     entries_.push_back({&collider, nextOrder_++, object.Id(), 0, collider.WorldBounds()});
+    sweepOrderStale_ = true;
 }
 
 void CollisionSystem::Unregister(Collider& collider) {
     std::erase_if(entries_, [&](const Entry& e) { return e.collider == &collider; });
+    sweepOrderStale_ = true;
     for (Contact& c : orphaned_) {
         if (c.first == &collider) c.first = nullptr;
         if (c.second == &collider) c.second = nullptr;
@@ -90,30 +92,60 @@ ObjectId CollisionSystem::BodyId(Entry& e) {
     return e.body;
 }
 
+void CollisionSystem::SortSweepOrder() {
+    if (sweepOrderStale_) {
+        sweepOrder_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) sweepOrder_.push_back(i);
+        sweepOrderStale_ = false;
+    }
+    // Insertion sort: the order of the last step is nearly right, so this is close to linear and
+    // allocates nothing. Equal keys go by registration order, so the result never depends on the sort.
+    auto before = [&](std::size_t a, std::size_t b) {
+        const float ax = entries_[a].bounds.min.x, bx = entries_[b].bounds.min.x;
+        return ax < bx || (!(bx < ax) && a < b);
+    };
+    for (std::size_t i = 1; i < sweepOrder_.size(); ++i) {
+        const std::size_t moving = sweepOrder_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, sweepOrder_[j - 1]); --j) sweepOrder_[j] = sweepOrder_[j - 1];
+        sweepOrder_[j] = moving;
+    }
+}
+
 void CollisionSystem::FindContacts(std::vector<Contact>& out) {
     out.clear();
-    sweepOrder_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (IsFinite(entries_[i].bounds)) sweepOrder_.push_back(i);
-    // Sweep along x; equal keys keep registration order, so the result never depends on the sort (an
-    // in-place sort with the order as the tie-break: a stable sort takes a buffer every frame).
-    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::size_t a, std::size_t b) {
-        const float ax = entries_[a].bounds.min.x, bx = entries_[b].bounds.min.x;
-        return ax < bx || (ax == bx && a < b);
-    });
-    for (std::size_t i = 0; i < sweepOrder_.size(); ++i) {
-        Entry& a = entries_[sweepOrder_[i]];
-        for (std::size_t j = i + 1; j < sweepOrder_.size(); ++j) {
-            Entry& b = entries_[sweepOrder_[j]];
-            if (b.bounds.min.x > a.bounds.max.x) break;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.bounds.Intersects(b.bounds) || BodyId(a) == BodyId(b)) continue;
-            if (!a.collider->Overlaps(*b.collider)) continue;
-            const Entry& first = a.order < b.order ? a : b;
-            const Entry& second = a.order < b.order ? b : a;
-            out.push_back({first.order, second.order, first.collider, second.collider, first.object,
-                           second.object, first.body, second.body});
+    SortSweepOrder();
+    // Sweep along x. Only pairs with a trigger count, so a solid collider is tested against the triggers
+    // still open on the sweep and a trigger against everything still open: packed solid cows cost no
+    // pair tests among themselves.
+    openTriggers_.clear();
+    openAll_.clear();
+    auto test = [&](Entry& a, Entry& b) {
+        if (!a.bounds.Intersects(b.bounds) || BodyId(a) == BodyId(b)) return;
+        if (!a.collider->Overlaps(*b.collider)) return;
+        const Entry& first = a.order < b.order ? a : b;
+        const Entry& second = a.order < b.order ? b : a;
+        out.push_back({first.order, second.order, first.collider, second.collider, first.object,
+                       second.object, first.body, second.body});
+    };
+    // Drops the entries that end before `a` starts and tests `a` against the rest.
+    auto sweep = [&](std::vector<std::size_t>& open, Entry& a) {
+        const float x = a.bounds.min.x;
+        std::size_t kept = 0;
+        for (std::size_t index : open) {
+            Entry& b = entries_[index];
+            if (b.bounds.max.x < x) continue;
+            open[kept++] = index;
+            test(b, a);
         }
+        open.resize(kept);
+    };
+    for (std::size_t index : sweepOrder_) {
+        Entry& a = entries_[index];
+        if (!IsFinite(a.bounds)) continue;
+        sweep(a.collider->isTrigger ? openAll_ : openTriggers_, a);
+        if (a.collider->isTrigger) openTriggers_.push_back(index);
+        openAll_.push_back(index);
     }
     std::sort(out.begin(), out.end());
 }

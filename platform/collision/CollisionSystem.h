@@ -81,14 +81,17 @@ private:
 
     void RefreshEntries();
     ObjectId BodyId(Entry& e);
+    void SortSweepOrder();
     void FindContacts(std::vector<Contact>& out);
     void Raise(const Contact& c, bool enter);
     void Deliver(ObjectId object, ObjectId body, GameObject& other, bool enter);
 
     std::vector<Entry> entries_;
-    std::vector<std::size_t> sweepOrder_;
-    std::vector<Contact> contacts_;        // touching as of the last step, sorted
-    std::vector<Contact> nextContacts_;    // scratch
+    std::vector<std::size_t> sweepOrder_;              // entries by the left edge of their bounds
+    bool sweepOrderStale_ = true;                      // colliders came or went since the last sort
+    std::vector<std::size_t> openTriggers_, openAll_;  // sweep scratch: entries whose x-range is still open
+    std::vector<Contact> contacts_;                    // touching as of the last step, sorted
+    std::vector<Contact> nextContacts_;                // scratch
     std::vector<Contact> orphaned_;        // contacts of colliders that left, closed on the next step
     std::vector<Contact> exits_, enters_;  // scratch of one step's events
     // The receivers of the deliveries under way, innermost last (a receiver's callback may deliver more).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/collision/CollisionSystem.h"
 #include "platform/collision/Rigidbody.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "tests/platform_runtime/RuntimeWorld.h"
 
 namespace engine::testing {
@@ -260,6 +262,41 @@ TEST_F(CollisionTest, SceneChangeCarriesNoContacts) {
     Step(2);
     EXPECT_EQ(log.size(), 2u);
     EXPECT_EQ(collisions.ColliderCount(), 1u);
+}
+
+// The sweep must find exactly the touching pairs with a trigger in them, however the colliders move, come
+// and go: a crowd of solids and triggers of mixed sizes, checked against every pair each frame.
+TEST_F(CollisionTest, CrowdContactsEqualEveryPairChecked) {
+    Random random(11);
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 120; ++i) {
+        const bool trigger = i % 4 == 0;
+        const Vec3 size{random.Range(0.5f, trigger ? 12.0f : 2.0f), 1, random.Range(0.5f, 2.0f)};
+        boxes.push_back(&Box("b" + std::to_string(i),
+                             {random.Range(-20.0f, 20.0f), 0, random.Range(-20.0f, 20.0f)}, trigger, size));
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        for (GameObject* box : boxes)
+            box->transform().Translate({random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)});
+        // Colliders come and go mid-crowd.
+        auto* toggled = boxes[std::size_t(random.Range(0, int(boxes.size())))]->GetComponent<BoxCollider>();
+        toggled->SetEnabled(!toggled->Enabled());
+        Step();
+        for (GameObject* a : boxes) {
+            auto* box = a->GetComponent<BoxCollider>();
+            std::vector<Collider*> expected;
+            for (GameObject* b : boxes) {
+                auto* other = b->GetComponent<BoxCollider>();
+                if (a == b || !box->Enabled() || !other->Enabled()) continue;
+                if ((box->isTrigger || other->isTrigger) && box->Overlaps(*other)) expected.push_back(other);
+            }
+            // Touching lists by registration order, which toggling changes: compare the sets.
+            std::vector<Collider*> found = collisions.Touching(*box);
+            std::sort(found.begin(), found.end());
+            std::sort(expected.begin(), expected.end());
+            ASSERT_EQ(found, expected) << a->Name() << " at frame " << frame;
+        }
+    }
 }
 
 }  // namespace
