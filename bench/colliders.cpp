@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/camera/Camera.h"
@@ -137,5 +138,38 @@ void BM_FarmFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FarmFrame);
+
+// A pen packed with solid cows (a square metre and a half each) and the pen's one trigger, as cows
+// standing at feeding are: what the contact search costs per cow as the herd grows.
+void BM_PackedPen(benchmark::State& state) {
+    engine::Engine engine;
+    engine::InstallRuntimeSystems(engine);
+    engine::Scene& scene = engine.CurrentScene();
+    engine::Random random(5);
+    const int cows = int(state.range(0));
+    const float side = std::sqrt(float(cows) * 1.5f);
+    std::vector<GameObject*> herd;
+    for (int i = 0; i < cows; ++i) {
+        GameObject& cow = scene.CreateObject("Cow");
+        cow.transform().SetPosition({random.Range(0.0f, side), 0, random.Range(0.0f, side)});
+        cow.AddComponent<engine::BoxCollider>(Vec3{1, 1.5f, 2});
+        herd.push_back(&cow);
+    }
+    GameObject& pen = scene.CreateObject("Pen");
+    pen.transform().SetPosition({side / 2, 0, side / 2});
+    pen.AddComponent<engine::BoxCollider>(Vec3{side, 2, side}, Vec3{}, true);
+    auto& collisions = engine::CollisionSystem::Get();
+    const engine::FrameTime time{};
+    int frame = 0;
+    for (auto _ : state) {
+        // The cows shuffle a little, as idling cows do.
+        GameObject* cow = herd[std::size_t(frame++ % cows)];
+        cow->transform().Translate({random.Range(-0.1f, 0.1f), 0, random.Range(-0.1f, 0.1f)});
+        collisions.Update(time);
+    }
+    state.counters["ns_per_cow"] = benchmark::Counter(
+        double(cows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PackedPen)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
