@@ -61,6 +61,22 @@ TEST_F(SdlAudioTest, LoopingMusicPlaysUntilStopped) {
     EXPECT_EQ(audio->VoiceCount(), 0);
 }
 
+// Clips are made after the device opens: a sound asked for at once waits for its clip, then sounds to
+// its end like any other.
+TEST_F(SdlAudioTest, SoundAskedForBeforeItsClipIsMadeSoundsOnceItIs) {
+    audio.reset();
+    audio = SdlAudio::Open(AudioSystem::Get());
+    ASSERT_TRUE(audio);
+    Source("confettie").Play();
+    engine.Step(kFixedStep);
+    EXPECT_EQ(audio->VoiceCount(), 1);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!audio->AllClipsReady() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(audio->AllClipsReady());
+    EXPECT_TRUE(WaitForVoices(0)) << "the confetti clip is 1.3 s long";
+}
+
 TEST_F(SdlAudioTest, UnknownClipStartsNoVoice) {
     Source("no such clip").Play();
     engine.Step(kFixedStep);

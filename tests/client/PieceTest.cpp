@@ -128,6 +128,9 @@ TEST(SoundSynthTest, EveryClipOfTheSceneIsAudibleAndInRange) {
         EXPECT_LE(peak, 1.0f) << c.name;
     }
     EXPECT_EQ(SynthesiseClips(22050).at("cow3").samples, clips.at("cow3").samples);
+    // The lengths registered before the clips are made are the lengths they come out at.
+    for (const ClipRecipe& recipe : ClipRecipes())
+        EXPECT_EQ(recipe.SecondsAt(22050), clips.at(std::string(recipe.name)).Seconds()) << recipe.name;
 }
 
 TEST(SoundSynthTest, FiveCowsSoundDifferent) {

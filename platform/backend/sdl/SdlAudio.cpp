@@ -57,8 +57,29 @@ private:
 
 }  // namespace
 
-SdlAudio::SdlAudio(AudioSystem& system, int sampleRate) : system_(system) {
-    for (auto& [name, clip] : SynthesiseClips(sampleRate)) clips_.emplace(name, std::move(clip));
+SdlAudio::SdlAudio(AudioSystem& system) : system_(system) {
+    for (const ClipRecipe& recipe : ClipRecipes()) clips_.try_emplace(std::string(recipe.name));
+}
+
+void SdlAudio::MakeClips(int sampleRate) {
+    for (const ClipRecipe& recipe : ClipRecipes()) {
+        if (stopping_) return;
+        SoundClip made = recipe.make(sampleRate);
+        DeviceLock lock(device_);
+        Clip& clip = clips_.find(recipe.name)->second;
+        clip.sound = std::move(made);
+        clip.ready = true;
+        std::erase_if(waiting_, [&](const WaitingVoice& v) {
+            if (v.clip != &clip) return false;
+            Sound(v.id, clip.sound, v.loop, v.gain, v.startSeconds);
+            return true;
+        });
+    }
+}
+
+bool SdlAudio::AllClipsReady() const {
+    DeviceLock lock(device_);
+    return std::all_of(clips_.begin(), clips_.end(), [](const auto& entry) { return entry.second.ready; });
 }
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(AudioSystem& system) {
@@ -71,7 +92,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(AudioSystem& system) {
         Log::Warning(std::string("no sound: SDL audio did not start (") + SDL_GetError() + ")");
         return nullptr;
     }
-    std::unique_ptr<SdlAudio> audio(new SdlAudio(system, kSampleRate));
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(system));
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -85,14 +106,18 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(AudioSystem& system) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    for (const auto& [name, clip] : audio->clips_) system.RegisterClip(name, clip.Seconds());
+    for (const ClipRecipe& recipe : ClipRecipes())
+        system.RegisterClip(std::string(recipe.name), recipe.SecondsAt(kSampleRate));
     system.SetOutput(audio.get());
     SDL_PauseAudioDevice(audio->device_, 0);
+    audio->maker_ = std::thread([raw = audio.get()] { raw->MakeClips(kSampleRate); });
     Log::Info(std::string("sound on ") + SDL_GetCurrentAudioDriver());
     return audio;
 }
 
 SdlAudio::~SdlAudio() {
+    stopping_ = true;
+    if (maker_.joinable()) maker_.join();
     system_.SetOutput(nullptr);
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -100,12 +125,19 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Start(VoiceId voice, const std::string& clip, bool loop, float gain, float startSeconds) {
     auto it = clips_.find(clip);
-    if (it == clips_.end() || it->second.samples.empty()) return;  // the audio system reports unknown clips
-    const SoundClip& sound = it->second;
+    if (it == clips_.end()) return;  // the audio system reports unknown clips
+    DeviceLock lock(device_);
+    if (it->second.ready)
+        Sound(voice, it->second.sound, loop, gain, startSeconds);
+    else
+        waiting_.push_back({voice, &it->second, loop, gain, startSeconds});
+}
+
+void SdlAudio::Sound(VoiceId voice, const SoundClip& sound, bool loop, float gain, float startSeconds) {
+    if (sound.samples.empty()) return;
     auto position = std::size_t(std::max(0.0f, startSeconds) * float(sound.sampleRate));
     if (loop) position %= sound.samples.size();
     if (position >= sound.samples.size()) return;
-    DeviceLock lock(device_);
     voices_.push_back({voice, &sound, position, loop, gain});
 }
 
@@ -113,16 +145,19 @@ void SdlAudio::SetGain(VoiceId voice, float gain) {
     DeviceLock lock(device_);
     for (Voice& v : voices_)
         if (v.id == voice) v.gain = gain;
+    for (WaitingVoice& v : waiting_)
+        if (v.id == voice) v.gain = gain;
 }
 
 void SdlAudio::Stop(VoiceId voice) {
     DeviceLock lock(device_);
     std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+    std::erase_if(waiting_, [voice](const WaitingVoice& v) { return v.id == voice; });
 }
 
 int SdlAudio::VoiceCount() const {
     DeviceLock lock(device_);
-    return int(voices_.size());
+    return int(voices_.size() + waiting_.size());
 }
 
 void SdlAudio::Mix(float* out, int frames) {

@@ -61,8 +61,10 @@ double Midi(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
+constexpr double kTapSeconds = 0.07;
+
 SoundClip Tap(int rate) {
-    ClipWriter w(rate, 0.07);
+    ClipWriter w(rate, kTapSeconds);
     double phase = 0;
     for (std::size_t i = 0; i < w.Size(); ++i) {
         double t = w.TimeOf(i);
@@ -96,10 +98,13 @@ SoundClip Moo(int rate, const MooShape& shape) {
     return w.Finish(0.7f);
 }
 
+constexpr double kLevelUpStep = 0.11;
+constexpr double kLevelUpSeconds = kLevelUpStep * 3 + 0.6;
+
 SoundClip LevelUp(int rate) {
     constexpr std::array kNotes{72, 76, 79, 84};
-    constexpr double kStep = 0.11;
-    ClipWriter w(rate, kStep * 3 + 0.6);
+    constexpr double kStep = kLevelUpStep;
+    ClipWriter w(rate, kLevelUpSeconds);
     for (std::size_t n = 0; n < kNotes.size(); ++n) {
         double start = kStep * double(n), length = n + 1 == kNotes.size() ? 0.6 : kStep * 1.6;
         double f = Midi(kNotes[n]);
@@ -113,8 +118,10 @@ SoundClip LevelUp(int rate) {
 }
 
 // Party poppers: a burst of noise, then twinkling high blips.
+constexpr double kConfettiSeconds = 1.3;
+
 SoundClip Confetti(int rate) {
-    ClipWriter w(rate, 1.3);
+    ClipWriter w(rate, kConfettiSeconds);
     Noise noise;
     for (std::size_t i = 0; i < std::size_t(0.12 * rate); ++i)
         w.Add(i, noise.Next() * std::exp(-w.TimeOf(i) * 35));
@@ -130,14 +137,16 @@ SoundClip Confetti(int rate) {
 }
 
 // A light looping farm tune: pentatonic melody on a soft triangle, a plucked bass, and a shaker.
+constexpr double kBeat = 60.0 / 104;
+constexpr int kBars = 8;
+constexpr double kMusicSeconds = kBeat * 4 * kBars;
+
 SoundClip Music(int rate) {
-    constexpr double kBeat = 60.0 / 104;
-    constexpr int kBars = 8;
     // Two eighth notes per beat; -1 rests.
     constexpr std::array<int, 32> kMelody{72, 74, 76, 79, 76, 74, 72, -1, 74, 76, 79, 81, 79, 76, 74, -1,
                                           76, 79, 81, 84, 81, 79, 76, 74, 72, 74, 76, 74, 72, -1, 67, -1};
     constexpr std::array<int, 8> kBass{48, 53, 55, 48, 45, 53, 55, 48};
-    ClipWriter w(rate, kBeat * 4 * kBars);
+    ClipWriter w(rate, kMusicSeconds);
     Noise noise;
     auto note = [&](double start, double length, double f, double level, double decay) {
         for (std::size_t i = std::size_t(start * rate); i < std::size_t((start + length) * rate); ++i) {
@@ -160,19 +169,41 @@ SoundClip Music(int rate) {
     return w.Finish(0.35f);
 }
 
+constexpr std::array<MooShape, 5> kMoos{MooShape{1.1, 118, 0.18, 5}, MooShape{1.5, 98, 0.25, 4},
+                                        MooShape{0.8, 150, 0.12, 6}, MooShape{1.3, 108, -0.1, 5},
+                                        MooShape{1.7, 90, 0.3, 3.5}};
+
+template <std::size_t N>
+SoundClip CowMoo(int rate) {
+    return Moo(rate, kMoos[N]);
+}
+
+// Those a player hears first come first: the tap and the music at start, then the farm's own sounds.
+constexpr std::array<ClipRecipe, 9> kRecipes{{
+    {"TapSound", kTapSeconds, Tap},
+    {"bgMusic", kMusicSeconds, Music},
+    {"cow0", kMoos[0].seconds, CowMoo<0>},
+    {"cow1", kMoos[1].seconds, CowMoo<1>},
+    {"cow2", kMoos[2].seconds, CowMoo<2>},
+    {"cow3", kMoos[3].seconds, CowMoo<3>},
+    {"cow4", kMoos[4].seconds, CowMoo<4>},
+    {"levelUp", kLevelUpSeconds, LevelUp},
+    {"confettie", kConfettiSeconds, Confetti},
+}};
+
 }  // namespace
+
+float ClipRecipe::SecondsAt(int rate) const {
+    return float(std::size_t(seconds * rate)) / float(rate);
+}
+
+std::span<const ClipRecipe> ClipRecipes() {
+    return kRecipes;
+}
 
 std::map<std::string, SoundClip> SynthesiseClips(int sampleRate) {
     std::map<std::string, SoundClip> clips;
-    clips["TapSound"] = Tap(sampleRate);
-    constexpr std::array<MooShape, 5> kMoos{MooShape{1.1, 118, 0.18, 5}, MooShape{1.5, 98, 0.25, 4},
-                                            MooShape{0.8, 150, 0.12, 6}, MooShape{1.3, 108, -0.1, 5},
-                                            MooShape{1.7, 90, 0.3, 3.5}};
-    for (std::size_t i = 0; i < kMoos.size(); ++i)
-        clips["cow" + std::to_string(i)] = Moo(sampleRate, kMoos[i]);
-    clips["levelUp"] = LevelUp(sampleRate);
-    clips["confettie"] = Confetti(sampleRate);
-    clips["bgMusic"] = Music(sampleRate);
+    for (const ClipRecipe& recipe : kRecipes) clips[std::string(recipe.name)] = recipe.make(sampleRate);
     return clips;
 }
 
