@@ -15,7 +15,7 @@ game=$build/app/dalvony
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# A farm open up to the meat factory, with room for a herd.
+# A farm open up to the meat factory, with room for a herd; trucks take the meat boxes away.
 printf 'call TutorialPanel.CloseTutorial\nstate\n' | "$game" --data "$data" --script - >/dev/null 2>&1
 python3 - "$data/mf_UpgradeData" <<'PY'
 import json, sys
@@ -40,6 +40,7 @@ busy=$data/busy.txt
     echo "frames 5"
     echo "call CharacterHandler.SendAllCowToMeatFactory"
     echo "frames 9"
+    echo "call ExportTruckHandler.CreateMeatExportTruck"
   done
 } > "$busy"
 
