@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Scrollbar.h"
 #include "presentation/OpeningPhase.h"
+#include "presentation/TapMark.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldTaps.h"
 
@@ -93,7 +94,9 @@ bool DragCamera2D::HandleRelease(bool overUI) {
 void DragCamera2D::Tap() {
     engine::Camera* camera = Cam();
     if (!camera) return;
-    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::Get().PointerPosition());
+    const engine::Vec2 pointer = engine::Input::Get().PointerPosition();
+    ShowTapMark(pointer);
+    const engine::Ray ray = camera->ScreenPointToRay(pointer);
     if (auto hit = engine::CollisionSystem::Get().Raycast(ray, kTapRayLength))
         ActOnWorldTap(*hit->gameObject);
 }

@@ -71,12 +71,26 @@ std::unique_ptr<engine::GameObject> AutoClickEarning() {
     return root;
 }
 
+// Anchored at the canvas's bottom-left corner, so that its position is the tap's point.
+std::unique_ptr<engine::GameObject> TapMark() {
+    auto root = UiRoot(std::string(kTapMarkTemplate), {120, 120});
+    auto& rect = *root->GetComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    root->AddComponent<engine::CanvasGroup>().alpha = 1;
+    auto& ring = root->AddComponent<engine::Image>("circle", engine::Color::Hex(0xFFFFFF, 0.55f));
+    ring.raycastTarget = false;
+    engine::GameObject& dot = UiChild(*root, "Dot", {40, 40});
+    dot.AddComponent<engine::Image>("circle", engine::Color::Hex(0xFFFFFF, 0.9f)).raycastTarget = false;
+    return root;
+}
+
 }  // namespace
 
 void RegisterHudTemplates(engine::Resources& resources) {
     resources.RegisterTemplate(std::string(kPopUpBoxTemplate), PopUpBox());
     resources.RegisterTemplate(std::string(kRisingTextTemplate), RisingText());
     resources.RegisterTemplate(std::string(kAutoClickEarningTemplate), AutoClickEarning());
+    resources.RegisterTemplate(std::string(kTapMarkTemplate), TapMark());
 }
 
 }  // namespace dalvony

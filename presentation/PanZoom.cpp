@@ -40,7 +40,7 @@ void PanZoom::Update() {
         const float before =
             ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
         const float now = (first.position - second.position).Length();
-        if (now != before) zoom((now - before) * kPinchFactor);
+        if (now != before) zoom((now - before) * pinchFactor);
     }
     if (const float wheel = input.GetAxis(engine::Input::kScrollWheelAxis); wheel != 0) zoom(wheel);
 }

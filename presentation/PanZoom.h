@@ -14,8 +14,6 @@ namespace dalvony {
 class PanZoom : public engine::Behaviour<PanZoom> {
 public:
     static constexpr float kZoomStepTime = 0.2f;
-    // Orthographic size per pixel of change in the distance between two fingers.
-    static constexpr float kPinchFactor = 0.2f;
 
     // Zooms in by `increment` (out when negative) within the bounds, unless the camera is tweening.
     void zoom(float increment);
@@ -24,6 +22,8 @@ public:
 
     float zoomOutMin = 1;
     float zoomOutMax = 8;
+    // Orthographic size per pixel of change in the distance between two fingers.
+    float pinchFactor = 0.2f;
     engine::Camera* gamePlayCamera = nullptr;  // the main camera when not set
 
 private:

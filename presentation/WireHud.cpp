@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -226,11 +227,14 @@ DragCamera2D* AttachCamera(engine::Scene& scene, const CameraLayout& layout) {
     drag.min_yLimit_AtMinZoom = layout.atMinZoom.minY;
     drag.max_yLimit_AtMinZoom = layout.atMinZoom.maxY;
     drag.cameraRotation = layout.cameraRotation;
+    drag.dragSpeed = layout.dragSpeed;
     drag._scrollBar = FindComponent<engine::Scrollbar>(scene, "Canvas/CameraScrollBar");
     auto& zoom = Attach<PanZoom>(*rig);
     zoom.gamePlayCamera = camera;
     zoom.zoomOutMin = layout.zoomOutMin;
     zoom.zoomOutMax = layout.zoomOutMax;
+    zoom.pinchFactor = layout.pinchFactor;
+    engine::Input::Get().SetScrollPerNotch(layout.wheelNotchZoom);
     return &drag;
 }
 

@@ -56,6 +56,7 @@ FarmSettings ReadSettings(const Json& j, std::string_view where) {
     s.rewardMoney = number("rewardMoney");
     s.wheelSpinSpeed = number("wheelSpinSpeed");
     s.supplyTruckSpeed = number("supplyTruckSpeed");
+    s.minTapSize = ReadVec3Or(j, "minTapSize", {}, where);
     if (s.agentSpeed <= 0 || s.defaultFOV <= 0 || s.focusFOV <= 0 || s.walkTime_ToBringMeatInQueue <= 0 ||
         s.supplyTruckSpeed <= 0)
         FailAsset(where, "speeds, camera sizes and walk times must be positive");
@@ -76,9 +77,14 @@ CameraLayout ReadCamera(const Json& j, std::string_view where) {
     c.cameraRotation = vec("cameraRotation");
     c.zoomOutMin = number("zoomOutMin");
     c.zoomOutMax = number("zoomOutMax");
+    c.dragSpeed = ReadFloatOr(j, "dragSpeed", c.dragSpeed, where);
+    c.wheelNotchZoom = ReadFloatOr(j, "wheelNotchZoom", c.wheelNotchZoom, where);
+    c.pinchFactor = ReadFloatOr(j, "pinchFactor", c.pinchFactor, where);
     c.background = ReadAt(j, "background", where, ReadColor);
     if (c.height <= 0 || !(c.minFov > 0 && c.minFov < c.maxFov))
         FailAsset(where, "expected 0 < minFov < maxFov and a height");
+    if (!(c.wheelNotchZoom > 0) || !(c.pinchFactor > 0) || !std::isfinite(c.dragSpeed))
+        FailAsset(where, "expected a finite dragSpeed and positive zoom steps");
     return c;
 }
 

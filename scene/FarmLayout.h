@@ -29,6 +29,8 @@ struct FarmSettings {
     float rewardMoney = 0;
     float wheelSpinSpeed = 0;    // degrees per second of the supply trucks' wheels
     float supplyTruckSpeed = 0;  // metres per second of the supply trucks' agents
+    // The least box (world metres: x, height, z) over which a tappable object answers a tap.
+    engine::Vec3 minTapSize;
 };
 
 struct CameraLimits {
@@ -43,6 +45,10 @@ struct CameraLayout {
     CameraLimits atMaxZoom, atMinZoom;
     engine::Vec3 cameraRotation;  // Euler angles turning a pan offset into world axes
     float zoomOutMin = 0, zoomOutMax = 0;
+    // The finger's pan factor, the zoom of one wheel notch and of one pixel of pinch.
+    float dragSpeed = -0.06f;
+    float wheelNotchZoom = 0.1f;
+    float pinchFactor = 0.2f;
     engine::Color background;
 
     // Where the camera rig stands to centre a target (at the camera's height).

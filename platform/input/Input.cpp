@@ -43,6 +43,10 @@ void Input::InjectTouchCancel(int fingerId) {
     Enqueue(EventKind::Cancel, fingerId, {});
 }
 
+void Input::SetScrollPerNotch(float perNotch) {
+    if (std::isfinite(perNotch) && perNotch > 0) scrollPerNotch_ = perNotch;
+}
+
 void Input::InjectScroll(float axisDelta) {
     if (std::isfinite(axisDelta)) pendingScroll_ += axisDelta;
 }

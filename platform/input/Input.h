@@ -21,7 +21,7 @@ class Input : public EngineSystem {
 public:
     static constexpr int kPointerFinger = 0;
     static constexpr std::string_view kScrollWheelAxis = "Mouse ScrollWheel";
-    // The wheel axis moves this much per wheel notch.
+    // The wheel axis moves this much per wheel notch unless the game sets its own sensitivity.
     static constexpr float kScrollPerNotch = 0.1f;
 
     // The current engine's input, installed on first use.
@@ -46,6 +46,9 @@ public:
     // "Mouse ScrollWheel" (positive away from the user); any other axis reads 0.
     float GetAxis(std::string_view axis) const;
     float ScrollWheel() const { return scrollWheel_; }
+    // The wheel axis's sensitivity: how far one notch moves it. Non-positive values are ignored.
+    float ScrollPerNotch() const { return scrollPerNotch_; }
+    void SetScrollPerNotch(float perNotch);
 
     // Feeding events (backends, tests, the headless runner). Non-finite positions are ignored.
     void InjectPointerDown(Vec2 position) { InjectTouchDown(kPointerFinger, position); }
@@ -80,6 +83,7 @@ private:
     Vec2 pointerPosition_;
     float scrollWheel_ = 0;
     float pendingScroll_ = 0;
+    float scrollPerNotch_ = kScrollPerNotch;
     bool pointerDown_ = false;
     bool pointerHeld_ = false;
     bool pointerUp_ = false;

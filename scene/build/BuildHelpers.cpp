@@ -1,6 +1,7 @@
 #include "scene/build/BuildHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/collision/Collider.h"
 #include "platform/core/Scene.h"
@@ -46,6 +47,16 @@ engine::BoxCollider& AddModelCollider(GameObject& object, const engine::Resource
     const Vec3 min = mesh ? mesh->boundsMin : Vec3{-0.5f, 0, -0.5f};
     const Vec3 max = mesh ? mesh->boundsMax : Vec3{0.5f, 1, 0.5f};
     return object.AddComponent<engine::BoxCollider>((max - min) * scale, (max + min) * 0.5f * scale);
+}
+
+void GrowToAtLeast(engine::BoxCollider& box, Vec3 worldSize) {
+    const Vec3 scale = box.AsComponent().transform().LossyScale();
+    auto grown = [](float size, float least, float s) { return s > 0 ? std::max(size, least / s) : size; };
+    const float base = box.center.y - box.size.y * 0.5f;
+    box.size = {grown(box.size.x, worldSize.x, std::abs(scale.x)),
+                grown(box.size.y, worldSize.y, std::abs(scale.y)),
+                grown(box.size.z, worldSize.z, std::abs(scale.z))};
+    box.center.y = base + box.size.y * 0.5f;
 }
 
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size,

@@ -32,6 +32,10 @@ engine::GameObject& AddModel(engine::GameObject& parent, std::string name, std::
 engine::BoxCollider& AddModelCollider(engine::GameObject& object, const engine::Resources& resources,
                                       std::string_view model, float scale = 1);
 
+// Grows the box to at least `worldSize` on each axis (in world metres, by the object's scale), its
+// base kept where it was.
+void GrowToAtLeast(engine::BoxCollider& box, engine::Vec3 worldSize);
+
 // A world canvas of `size` canvas units whose face is turned by `facing` (the camera's rotation);
 // it shows, but never takes taps.
 engine::GameObject& AddWorldCanvas(engine::GameObject& parent, std::string name, engine::Vec3 localPosition,

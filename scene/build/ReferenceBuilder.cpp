@@ -51,8 +51,12 @@ void AddObstacle(BuildContext& c, std::string_view name, const GameObject& build
     box.size = mesh->boundsMax - mesh->boundsMin;
 }
 
-void Tappable(GameObject& object, std::string_view tag) {
-    if (!tag.empty()) object.SetTag(std::string(tag));
+// A tagged object answers taps over at least the scene's tap area, however small its model.
+void Tappable(BuildContext& c, GameObject& object, std::string_view tag) {
+    if (tag.empty()) return;
+    object.SetTag(std::string(tag));
+    if (auto* box = object.GetComponent<engine::BoxCollider>())
+        GrowToAtLeast(*box, c.farm.settings.minTapSize);
 }
 
 // A label on a dark backing so that it reads over any roof or field.
@@ -79,7 +83,7 @@ void BuildStation(BuildContext& c, const SceneReference& r, const ObjectLayout& 
     Place(building, l);
     GameObject& parts = EnsurePath(c.scene, r.path);
     GameObject& main = AddModel(parts, "Part_0", l.model);
-    Tappable(main, r.tag);
+    Tappable(c, main, r.tag);
     AddModelCollider(main, c.resources, l.model);
     for (int i = 1; i < l.parts; ++i) {
         const std::string& model = l.partKit[std::size_t(i - 1) % l.partKit.size()];
@@ -97,7 +101,7 @@ void BuildBuilding(BuildContext& c, const SceneReference& r, const ObjectLayout&
     Place(building, l);
     building.AddComponent<engine::MeshRenderer>(l.model);
     AddModelCollider(building, c.resources, l.model);
-    Tappable(building, r.tag);
+    Tappable(c, building, r.tag);
     AddObstacle(c, r.field, building, l.model);
 }
 
@@ -106,7 +110,7 @@ void BuildLock(BuildContext& c, const SceneReference& r, const ObjectLayout& l) 
     Place(lock, l);
     AddModel(lock, "Padlock", "Lock", {}, 0, l.scale);
     AddModelCollider(lock, c.resources, "Lock", l.scale);
-    Tappable(lock, r.tag);
+    Tappable(c, lock, r.tag);
     GameObject& canvas = AddWorldCanvas(lock, "Canvas", {0, 3.4f * l.scale, 0}, {320, 110}, c.facing);
     GameObject& background = AddUiChild(canvas, "CostBg", {320, 110});
     AddImage(background, c.farm.settings.disableColor);
@@ -119,7 +123,7 @@ void BuildManager(BuildContext& c, const SceneReference& r, const ObjectLayout& 
     manager.transform().SetLocalScale(Vec3::One() * l.scale);
     manager.AddComponent<engine::MeshRenderer>("Manager");
     AddModelCollider(manager, c.resources, "Manager", 1.4f);
-    Tappable(manager, r.tag);
+    Tappable(c, manager, r.tag);
     auto& animator = manager.AddComponent<engine::Animator>();
     animator.AddState("Idle", 2.0f);
     animator.AddState("Whistle", 1.0f);
@@ -168,7 +172,7 @@ void BuildBoxStack(BuildContext& c, const SceneReference& r, const ObjectLayout&
     const Vec3 margin{1.2f, 0, 1.2f};
     stack.AddComponent<engine::BoxCollider>(max - min + margin + Vec3{0, 1.5f, 0},
                                             (max + min) * 0.5f + Vec3{0, 0.75f, 0});
-    Tappable(stack, r.tag);
+    Tappable(c, stack, r.tag);
 }
 
 void BuildTank(BuildContext& c, const SceneReference& r, const ObjectLayout& l) {
@@ -176,7 +180,7 @@ void BuildTank(BuildContext& c, const SceneReference& r, const ObjectLayout& l) 
     Place(tank, l);
     tank.AddComponent<engine::MeshRenderer>(l.model);
     AddModelCollider(tank, c.resources, l.model);
-    Tappable(tank, r.tag);
+    Tappable(c, tank, r.tag);
     GameObject& body = AddModel(tank, "MilkBody", l.bodyModel, {0, 0.4f, 0});
     body.transform().SetLocalScale({1, l.level, 1});
     AddObstacle(c, r.field, tank, l.model);
@@ -266,7 +270,7 @@ void BuildReference(BuildContext& c, const SceneReference& r) {
             Place(sign, l);
             sign.AddComponent<engine::MeshRenderer>(l.model);
             AddModelCollider(sign, c.resources, l.model);
-            Tappable(sign, r.tag);
+            Tappable(c, sign, r.tag);
             return;
         }
         case RefKind::FillBar:

@@ -100,18 +100,19 @@ TEST_F(SdlInputTest, InALetterboxedViewPositionsCountFromTheViewsCorner) {
     EXPECT_EQ(input.GetTouch(0).position, (Vec2{540 - 300, 960 - 100}));
 }
 
-TEST_F(SdlInputTest, WheelIsTheZoomAxis) {
+TEST_F(SdlInputTest, WheelIsTheZoomAxisAtTheSensitivitySet) {
+    input.SetScrollPerNotch(4.5f);
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.preciseY = 2;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     Feed(e);
     Step();
-    EXPECT_FLOAT_EQ(input.GetAxis(Input::kScrollWheelAxis), 2 * Input::kScrollPerNotch);
+    EXPECT_FLOAT_EQ(input.GetAxis(Input::kScrollWheelAxis), 2 * 4.5f);
     e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     Feed(e);
     Step();
-    EXPECT_FLOAT_EQ(input.GetAxis(Input::kScrollWheelAxis), -2 * Input::kScrollPerNotch);
+    EXPECT_FLOAT_EQ(input.GetAxis(Input::kScrollWheelAxis), -2 * 4.5f);
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ protected:
     Vec2 UiCentre(const engine::GameObject& object) {
         return object.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
     }
+    bool OverUiNear(Vec2 screen) {
+        for (float dx : {-2.0f, 0.0f, 2.0f})
+            for (float dy : {-2.0f, 0.0f, 2.0f})
+                if (engine::EventSystem::Get().IsPointerOverUI(screen + Vec2{dx, dy})) return true;
+        return false;
+    }
     // A point where the player sees a farm object and can tap it: on its collider's outline on screen,
     // clear of the interface, with the object itself first along the camera's ray.
     Vec2 TapPointOf(std::string_view path) {
@@ -115,7 +121,8 @@ protected:
                                           b.min.y + (b.max.y - b.min.y) * float(j) / kSamples,
                                           b.min.z + (b.max.z - b.min.z) * float(k) / kSamples};
                     const Vec2 screen = game.ScreenPointOf(at);
-                    if (engine::EventSystem::Get().IsPointerOverUI(screen)) continue;
+                    // Clear of the interface by a few pixels: the click lands on a whole window pixel.
+                    if (OverUiNear(screen)) continue;
                     auto hit =
                         engine::CollisionSystem::Get().Raycast(game.Camera().ScreenPointToRay(screen), 1000);
                     if (hit && hit->gameObject == &object) return screen;

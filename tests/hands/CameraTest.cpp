@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/camera/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/PanZoom.h"
 #include "tests/hands/HandsGame.h"
 #include "tests/support/TempFolder.h"
@@ -111,7 +116,7 @@ TEST_F(CameraTest, PinchAndWheelZoomWithinTheBoundsOneStepAtATime) {
     input.InjectTouchUp(0, {390, 900});
     input.InjectTouchUp(1, {610, 900});
     game.RunSeconds(0.3f);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, start - 20 * dalvony::PanZoom::kPinchFactor);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, start - 20 * zoom.pinchFactor);
 
     // The wheel far out stops at the bound.
     for (int i = 0; i < 40; ++i) {
@@ -126,6 +131,86 @@ TEST_F(CameraTest, PinchAndWheelZoomWithinTheBoundsOneStepAtATime) {
     game.Step();
     game.RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(camera.orthographicSize, zoom.zoomOutMax);
+}
+
+TEST_F(CameraTest, AFewWheelNotchesGoFromTheWidestViewToTheClosest) {
+    auto& zoom = *game.Find("OrtrhoCamera").GetComponent<dalvony::PanZoom>();
+    engine::Camera& camera = game.Camera();
+    camera.orthographicSize = zoom.zoomOutMax;
+    engine::Input& input = engine::Input::Get();
+    int notches = 0;
+    while (camera.orthographicSize > zoom.zoomOutMin && notches < 10) {
+        input.InjectScroll(input.ScrollPerNotch());
+        game.RunSeconds(0.25f);
+        ++notches;
+    }
+    EXPECT_FLOAT_EQ(camera.orthographicSize, zoom.zoomOutMin);
+    EXPECT_LE(notches, 4);
+}
+
+// Where the camera's ray through a screen point meets the ground.
+engine::Vec3 GroundUnder(engine::Camera& camera, engine::Vec2 screen) {
+    const engine::Ray ray = camera.ScreenPointToRay(screen);
+    return ray.GetPoint(-ray.origin.y / ray.direction.y);
+}
+
+TEST_F(CameraTest, TheGroundFollowsTheFingerAlongTheFarmAtTheDefaultZoom) {
+    game.Camera().orthographicSize = game.Farm().defaultFOV;
+    // The milking area in the middle of the screen, far from the pan limits.
+    game.Find("OrtrhoCamera").transform().SetPosition(Drag().distance + engine::Vec3{-16, 65, 0});
+    game.Step();
+    engine::Input& input = engine::Input::Get();
+    const engine::Vec2 from{540, 700}, to{540, 1100};
+    const engine::Vec3 grabbed = GroundUnder(game.Camera(), from);
+    input.InjectPointerDown(from);
+    game.Step();
+    for (int i = 1; i <= 20; ++i) {
+        input.InjectPointerMove(from + (to - from) * (float(i) / 20));
+        game.Step();
+    }
+    game.RunSeconds(2);  // held still: the camera settles
+    const engine::Vec3 underFinger = GroundUnder(game.Camera(), to);
+    input.InjectPointerUp(to);
+    game.Step();
+    // Within a few percent of the 400-pixel drag (about 16 m of ground).
+    EXPECT_NEAR(underFinger.x, grabbed.x, 0.8f);
+    EXPECT_NEAR(underFinger.z, grabbed.z, 0.8f);
+}
+
+TEST_F(CameraTest, EveryStationCanBePannedBetweenTheBarsAtEveryZoom) {
+    dalvony::DragCamera2D& d = Drag();
+    engine::Camera& camera = game.Camera();
+    const float top = game.Find("Canvas/TopHUD").GetComponent<engine::RectTransform>()->ScreenRect()->y;
+    const engine::Rect bottomBar =
+        *game.Find("Canvas/BottomHUD").GetComponent<engine::RectTransform>()->ScreenRect();
+    const float bottom = bottomBar.y + bottomBar.height;
+    const char* stations[] = {
+        "Farm/Stations/Breeding/Building",         "Farm/Stations/Feeding/Building",
+        "Farm/Stations/Milking/Building",          "Farm/Stations/MilkContainer/Tank",
+        "Farm/Stations/MeatFactory/Building",      "Farm/Stations/MilkPackaging/Building",
+        "Farm/Stations/LeatherFactory/Building",   "Farm/Stations/CheeseFactory/Building",
+        "Farm/Stations/MilkShakeFactory/Building", "Farm/Stations/SuperMarket/Building",
+    };
+    for (float size : {d.minFov, game.Farm().defaultFOV, d.maxFov}) {
+        camera.orthographicSize = size;
+        d.SetCurrentClampLimit();
+        for (const char* station : stations) {
+            SCOPED_TRACE(std::string(station) + " at size " + std::to_string(size));
+            const engine::Vec3 at = game.Find(station).transform().Position();
+            // As near as the limits let the camera come to centring the station.
+            engine::Vec3 rig = at + d.distance;
+            rig.x =
+                std::clamp(rig.x, std::min(d.min_xLimit, d.max_xLimit), std::max(d.min_xLimit, d.max_xLimit));
+            rig.z =
+                std::clamp(rig.z, std::min(d.min_yLimit, d.max_yLimit), std::max(d.min_yLimit, d.max_yLimit));
+            game.Find("OrtrhoCamera").transform().SetPosition({rig.x, 65, rig.z});
+            const engine::Vec2 shown = game.ScreenPointOf(at);
+            EXPECT_GT(shown.y, bottom);
+            EXPECT_LT(shown.y, top);
+            EXPECT_GT(shown.x, 0);
+            EXPECT_LT(shown.x, float(engine::Screen::Width()));
+        }
+    }
 }
 
 }  // namespace

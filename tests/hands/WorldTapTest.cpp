@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/collision/Collider.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/WorldTaps.h"
 #include "tests/hands/HandsGame.h"
 #include "tests/support/TempFolder.h"
@@ -48,6 +49,18 @@ TEST_F(WorldTapTest, ATapOnALockBuysTheStation) {
     game.Tap(MilkingLock());
     EXPECT_TRUE(MilkingBought());
     EXPECT_TRUE(game.Called("OnClickCloseUpgrade"));
+}
+
+TEST_F(WorldTapTest, ATapOnTheFarmLeavesAMarkWhereItLandedThatFades) {
+    const engine::Vec2 at = MilkingLock() + engine::Vec2{-150, 80};
+    game.Tap(at);
+    engine::GameObject& marks = game.Find("Canvas/Parent");
+    ASSERT_EQ(marks.ChildCount(), 1);
+    const engine::Rect shown = *marks.Child(0).GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(shown.Center().x, at.x, 2);
+    EXPECT_NEAR(shown.Center().y, at.y, 2);
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(marks.ChildCount(), 0);
 }
 
 TEST_F(WorldTapTest, AFingerThatMovesOnePixelIsADrag) {

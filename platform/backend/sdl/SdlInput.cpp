@@ -46,7 +46,7 @@ bool SdlInput::Handle(const SDL_Event& event, WindowSize window, WindowSize draw
         case SDL_MOUSEWHEEL: {
             float notches = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            input_.InjectScroll(notches * Input::kScrollPerNotch);
+            input_.InjectScroll(notches * input_.ScrollPerNotch());
             return true;
         }
         case SDL_FINGERDOWN:
