@@ -19,7 +19,7 @@ namespace {
 // An option's action on its value (empty for flags); false when the value is not acceptable.
 using Apply = bool (*)(Options&, std::string_view value);
 
-struct OptionSpec {
+struct OptionRow {
     std::string name;
     std::string argument;  // shown in the usage; empty for a flag
     std::string help;
@@ -53,10 +53,10 @@ bool Text(std::string_view value, std::optional<std::string>& out) {
 }
 
 // --help and --version are answered before the table is consulted.
-const std::vector<OptionSpec>& Table() {
+const std::vector<OptionRow>& Table() {
     const std::string mostFrames = std::to_string(kMostFramesPerRun);
     const std::string mostSeconds = std::to_string(std::uint64_t(kMostSecondsPerRun));
-    static const std::vector<OptionSpec> table{
+    static const std::vector<OptionRow> table{
         {"--headless", "", "run without a window at a fixed time step", "no value",
          [](Options& o, std::string_view) { return o.headless = true; }},
         {"--frames", "N", "run N frames (at most " + mostFrames + ", a day of game time), then exit",
@@ -108,9 +108,9 @@ const std::vector<OptionSpec>& Table() {
     return table;
 }
 
-const OptionSpec* Find(std::string_view name) {
-    for (const OptionSpec& spec : Table())
-        if (spec.name == name) return &spec;
+const OptionRow* Find(std::string_view name) {
+    for (const OptionRow& row : Table())
+        if (row.name == name) return &row;
     return nullptr;
 }
 
@@ -138,11 +138,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             inlineValue = arg.substr(equals + 1);
             arg = arg.substr(0, equals);
         }
-        const OptionSpec* spec = Find(arg);
-        if (!spec) return Mistake("unknown option " + std::string(args[i]));
-        const std::string refusal = spec->name + " takes " + spec->takes;
+        const OptionRow* row = Find(arg);
+        if (!row) return Mistake("unknown option " + std::string(args[i]));
+        const std::string refusal = row->name + " takes " + row->takes;
         std::string_view value;
-        if (spec->argument.empty()) {
+        if (row->argument.empty()) {
             if (inlineValue) return Mistake(refusal);
         } else if (inlineValue) {
             value = *inlineValue;
@@ -151,16 +151,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         } else {
             return Mistake(refusal);
         }
-        if (!spec->apply(line.options, value)) return Mistake(refusal);
+        if (!row->apply(line.options, value)) return Mistake(refusal);
     }
     return line;
 }
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to, "usage: dalvony [OPTION]...\nDalvony Farm, an idle dairy-farm tycoon.\n\n");
-    for (const OptionSpec& spec : Table()) {
-        std::string left = spec.name + (spec.argument.empty() ? "" : " ") + spec.argument;
-        std::fprintf(to, "  %-20s %s\n", left.c_str(), spec.help.c_str());
+    for (const OptionRow& row : Table()) {
+        std::string left = row.name + (row.argument.empty() ? "" : " ") + row.argument;
+        std::fprintf(to, "  %-20s %s\n", left.c_str(), row.help.c_str());
     }
     std::fprintf(to, "  %-20s %s\n  %-20s %s\n", "--help", "print this help and exit", "--version",
                  "print the version and exit");
