@@ -1,7 +1,7 @@
 #pragma once
 // The small loading scene shown while the game boots: a camera and the screen of
-// assets/scene/loading.json (title, progress bar at "LoadingCanvas/ProgressBar/FillImage", the consent
-// panel at "LoadingCanvas/ConsentPanel"), with the boot's settings.
+// assets/scene/loading.json (title, progress bar at "LoadingCanvas/ProgressBar/FillImage"), with the
+// boot's settings.
 
 #include <functional>
 #include <optional>

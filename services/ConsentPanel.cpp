@@ -1,7 +1,9 @@
 #include "services/ConsentPanel.h"
 
+#include "platform/core/Scene.h"
 #include "platform/services/ServiceKits.h"
 #include "platform/ui/Button.h"
+#include "scene/ConsentScreen.h"
 
 namespace dalvony {
 namespace {
@@ -13,8 +15,27 @@ void Answer(bool accepted) {
 }  // namespace
 
 void ConsentPanel::DeclareOperations(engine::OperationTable& ops) {
+    ops.Add<&ConsentPanel::ShowPrivacySettings>("ShowPrivacySettings");
     ops.Add<&ConsentPanel::OnClickAccept>("OnClickAccept");
     ops.Add<&ConsentPanel::OnClickDecline>("OnClickDecline");
+}
+
+bool ConsentPanel::AddTo(engine::Scene& scene) {
+    engine::GameObject* canvas = BuildConsentScreen(scene);
+    if (!canvas) return false;
+    auto& consent = canvas->AddComponent<ConsentPanel>();
+    consent.panel = scene.Find("ConsentCanvas/ConsentPanel");
+    auto button = [&scene](std::string_view path) {
+        engine::GameObject* object = scene.Find(path);
+        return object ? object->GetComponent<engine::Button>() : nullptr;
+    };
+    consent.acceptButton = button("ConsentCanvas/ConsentPanel/Card/AcceptButton");
+    consent.declineButton = button("ConsentCanvas/ConsentPanel/Card/DeclineButton");
+    return consent.panel && consent.acceptButton && consent.declineButton;
+}
+
+void ConsentPanel::ShowPrivacySettings() {
+    if (engine::ServiceKits* kits = engine::FindKits()) kits->consent.ShowPrompt();
 }
 
 void ConsentPanel::Awake() {

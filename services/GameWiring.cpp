@@ -7,6 +7,7 @@
 #include "presentation/WireHud.h"
 #include "progression/WireUpgrades.h"
 #include "scene/MainScene.h"
+#include "services/ConsentPanel.h"
 
 namespace dalvony {
 
@@ -17,6 +18,9 @@ void RegisterGameSetups() {
     AddMainSceneSetup("hud", WireHud);
     AddMainSceneSetup("trucks", WireTrucks);
     AddMainSceneSetup("upgrades", WireUpgrades);
+    // The settings' privacy button shows the consent prompt again.
+    AddMainSceneSetup("consent",
+                      [](engine::Scene& scene, const MainSceneAssets&) { ConsentPanel::AddTo(scene); });
 }
 
 }  // namespace dalvony

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/LoadingScene.h"
@@ -41,12 +40,7 @@ void WireBoot(engine::Scene& scene, const LoadingSceneAssets& assets) {
     }
     loader.onGameReadyToStart.AddListener([&analyticsObject] { analyticsObject.SetActive(true); });
 
-    if (engine::GameObject* canvas = scene.Find("LoadingCanvas")) {
-        auto& consent = canvas->AddComponent<ConsentPanel>();
-        consent.panel = scene.Find("LoadingCanvas/ConsentPanel");
-        consent.acceptButton = Find<engine::Button>(scene, "LoadingCanvas/ConsentPanel/Card/AcceptButton");
-        consent.declineButton = Find<engine::Button>(scene, "LoadingCanvas/ConsentPanel/Card/DeclineButton");
-    }
+    ConsentPanel::AddTo(scene);
 }
 
 }  // namespace dalvony

@@ -33,7 +33,7 @@ TEST(ConsentTest, InsideOneThePromptShowsOnceAndItsAnswerIsKept) {
     for (const Case c : {Case{"AcceptButton", "accepted"}, Case{"DeclineButton", "declined"}}) {
         TempFolder data;
         const std::string script = std::string("state\n") +  // 0: the prompt waits
-                                   "press LoadingCanvas/ConsentPanel/Card/" + c.button + "\n" +
+                                   "press ConsentCanvas/ConsentPanel/Card/" + c.button + "\n" +
                                    "advance 1\n"
                                    "state\n"  // 1: the farm
                                    "restart\n"
@@ -53,6 +53,23 @@ TEST(ConsentTest, InsideOneThePromptShowsOnceAndItsAnswerIsKept) {
         ScriptRun later = PlayScript(data.Path(), "state\n", 1, kConsentRegion);
         EXPECT_EQ(later.states.at(0)["scene"], kMainScene) << c.button;
     }
+}
+
+TEST(ConsentTest, ThePrivacySettingsAskAgainAndTheNewAnswerHolds) {
+    TempFolder data;
+    ScriptRun run = PlayScript(data.Path(),
+                               "press ConsentCanvas/ConsentPanel/Card/DeclineButton\n"
+                               "advance 1\n"
+                               "call ConsentPanel.ShowPrivacySettings\n"
+                               "frames 1\n"
+                               "state\n"
+                               "press ConsentCanvas/ConsentPanel/Card/AcceptButton\n"
+                               "state\n",
+                               1, kConsentRegion);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.states.at(0)["scene"], kMainScene);
+    EXPECT_EQ(run.states.at(0)["consent"], "asking");
+    EXPECT_EQ(run.states.at(1)["consent"], "accepted");
 }
 
 TEST(ConsentTest, AnOddStoredAnswerAsksAgain) {
