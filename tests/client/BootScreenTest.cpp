@@ -34,7 +34,8 @@ TEST(BootScreenTest, ThePromptIsAnsweredWithTheMouseAndTheBarFillsBeforeTheFarm)
     dalvony::ProcessState process;
     TempFolder data;
     dalvony::RegisterGameSetups();
-    dalvony::GameSession session({data.Path(), 1, std::nullopt}, {.remoteConfigSource = {}, .consentRulesApply = true});
+    dalvony::GameSession session({data.Path(), 1, std::nullopt},
+                                 {.remoteConfigSource = {}, .consentRulesApply = true});
     std::string whyNot;
     ClientOptions options;
     options.frames = 1;
@@ -74,8 +75,10 @@ TEST(BootScreenTest, ThePromptIsAnsweredWithTheMouseAndTheBarFillsBeforeTheFarm)
             sawPartlyFilled = true;
             const Vec2 middle = WindowPointOf(*client, *fill);
             const float half = middle.x * 0.6f;
-            EXPECT_TRUE(Near(PixelAt(image, int(middle.x - half), int(middle.y)), 0xFF, 0xD2, 0x3F)) << amount;
-            EXPECT_FALSE(Near(PixelAt(image, int(middle.x + half), int(middle.y)), 0xFF, 0xD2, 0x3F)) << amount;
+            EXPECT_TRUE(Near(PixelAt(image, int(middle.x - half), int(middle.y)), 0xFF, 0xD2, 0x3F))
+                << amount;
+            EXPECT_FALSE(Near(PixelAt(image, int(middle.x + half), int(middle.y)), 0xFF, 0xD2, 0x3F))
+                << amount;
         }
     }
     EXPECT_TRUE(sawPartlyFilled);
