@@ -9,7 +9,6 @@
 #include "platform/services/ConsentPrompt.h"
 #include "platform/ui/Image.h"
 #include "services/GameSession.h"
-#include "services/GameWiring.h"
 #include "services/ProcessState.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/support/TempFolder.h"
@@ -33,7 +32,6 @@ TEST(BootScreenTest, ThePromptIsAnsweredWithTheMouseAndTheBarFillsBeforeTheFarm)
     if (!display.Ok()) GTEST_SKIP() << display.Problem();
     dalvony::ProcessState process;
     TempFolder data;
-    dalvony::RegisterGameSetups();
     dalvony::GameSession session({data.Path(), 1, std::nullopt},
                                  {.remoteConfigSource = {}, .consentRulesApply = true});
     std::string whyNot;
