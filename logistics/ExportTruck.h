@@ -35,6 +35,7 @@ public:
     // Where the load shows on the truck: one crate per unit aboard, up to the number of crates.
     static constexpr std::string_view kLoadPath = "Truck/Load";
     static constexpr std::string_view kFillImagePath = "Truck/Canvas/FillBg/FillImage";
+    static constexpr std::string_view kBarCanvasPath = "Truck/Canvas";
 
     TruckRecord thisTruckData;
     engine::Transform* p0 = nullptr;
@@ -91,6 +92,7 @@ private:
     engine::Routine UnloadAtFactory(bool pay);
     void UnloadAtOnce();
     void Pay(int load);
+    void FaceBarToCamera(engine::GameObject& fill);
     void FillBarDone();
     engine::Routine LeaveWhenUnloaded();
     void DriveOn();

@@ -4,6 +4,7 @@
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
 #include "logistics/ExportTruck.h"
+#include "logistics/ExportTruckHandler.h"
 #include "logistics/TruckRoutes.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -96,6 +97,7 @@ void ExportTruck::ImageFilling(std::function<void()> callback, bool IsUnlock) {
     }
     image->fillAmount = 0;
     if (engine::GameObject* bar = fill->Parent()) bar->SetActive(true);
+    FaceBarToCamera(*fill);
     engine::Scene& here = scene();
     const engine::ObjectId truck = gameObject().Id();
     here.Tweens()
@@ -105,6 +107,15 @@ void ExportTruck::ImageFilling(std::function<void()> callback, bool IsUnlock) {
             if (engine::GameObject* object = here.Resolve(truck))
                 if (auto* self = object->GetComponent<ExportTruck>()) self->FillBarDone();
         });
+}
+
+// The bar's canvas turns with the truck; while it runs it faces the camera as it was built to.
+void ExportTruck::FaceBarToCamera(engine::GameObject& fill) {
+    ExportTruckHandler* fleet = ExportTruckHandler::Instance();
+    const engine::GameObject* original = fleet ? fleet->GetTruckTemplate(thisTruckData->truckType) : nullptr;
+    const engine::GameObject* built = original ? original->Find(kBarCanvasPath) : nullptr;
+    engine::GameObject* canvas = fill.Parent() ? fill.Parent()->Parent() : nullptr;
+    if (built && canvas) canvas->transform().SetRotation(built->transform().Rotation());
 }
 
 void ExportTruck::FillBarDone() {

@@ -32,6 +32,7 @@ public:
     ~TruckGame() { session_->Quit(); }
 
     bool Booted() const { return booted_; }
+    engine::Engine& Engine() { return session_->Engine(); }
     engine::Scene& Scene() { return session_->Engine().CurrentScene(); }
     dalvony::CharacterHandler& Farm() { return *dalvony::CharacterHandler::Instance(); }
     dalvony::DataStructure& Store() { return *dalvony::DataStructure::Instance(); }
