@@ -44,13 +44,15 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         index = std::uint32_t(agents_.size());
         agents_.emplace_back();
         agents_.back().corners.resize(NavMesh::kMaxCorners);
-        walking_.push_back(0);
+        roles_.push_back(kNone);
+        disturbed_.push_back(0);
         cells_.emplace_back();
-        sidesteps_.emplace_back();
+        moves_.emplace_back();
         bucketItems_.push_back(0);
     }
     Agent& agent = agents_[index];
     agent.live = true;
+    disturbed_[index] = 0;
     agent.params = params;
     agent.velocity = {};
     agent.remaining = 0;
@@ -225,16 +227,16 @@ void NavAgentSystem::Step(float deltaTime) {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
         agent.velocity = {};
-        walking_[i] = 0;
-        if (!moving || !agent.live || !agent.params.enabled || !agent.hasPath || Arrived(agent)) continue;
+        roles_[i] = !agent.live ? kNone : agent.params.enabled ? kStanding : kFixed;
+        if (!moving || roles_[i] != kStanding || !agent.hasPath || Arrived(agent)) continue;
         const float travel = agent.params.speed * deltaTime;
         if (!(travel > 0) || !std::isfinite(travel)) continue;
         const Vec3 before = agent.position;
         Advance(agent, travel);
         agent.velocity = (agent.position - before) / deltaTime;
-        walking_[i] = 1;
+        roles_[i] = Arrived(agent) ? kArriving : kWalker;
     }
-    if (moving) Separate(deltaTime);
+    if (moving) Avoid(deltaTime);
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 // Detour corridor), so its remaining distance is exact and it stops on the first step that brings it
 // inside its stopping distance, or at its destination. Path requests wait in a queue served a fixed
 // number per step; the agent reads as path-pending meanwhile and keeps doing what it did before.
-// Walking agents that come closer than their radii sidestep each other (never back or forth along
-// their paths, so nobody is held up); standing agents are never pushed and nobody is pushed by them.
-// Buffers are sized when an agent is added, so stepping allocates nothing.
+// Walkers steer sideways around the agents they would meet, walking or standing, and standing agents
+// give way a little (NavAgentAvoidance.cpp); walkers are never held back along their paths, so every
+// walker arrives. Buffers are sized when an agent is added, so stepping allocates nothing.
 
 #include <cstdint>
 #include <limits>
@@ -27,7 +27,7 @@ struct NavAgentId {
 struct NavAgentParams {
     float speed = 3.5f;             // metres per second
     float stoppingDistance = 0.0f;  // the agent stops once closer than this to its destination
-    float radius = 0.5f;            // for the separation of walking agents
+    float radius = 0.5f;            // how much room the agent takes among the others
     bool enabled = true;            // a disabled agent keeps its place and is not steered
 };
 
@@ -91,20 +91,34 @@ private:
     void PlanPath(Agent& agent);
     static bool Arrived(const Agent& agent);
     static void Advance(Agent& agent, float distance);
-    // Sidesteps for the agents that walked this step (flagged in walking_), then applies them.
-    void Separate(float deltaTime);
-    Vec3 Sidestep(std::uint32_t index, float deltaTime) const;
+    // What an agent is to the avoidance this step.
+    enum Role : char {
+        kNone,      // not live
+        kWalker,    // walked this step
+        kArriving,  // arrived on this step: it stays put and others go round it
+        kStanding,  // enabled and standing: it gives way
+        kFixed,     // disabled: it keeps its place
+    };
+    // Works out the avoidance moves of this step (moves_), then applies them.
+    void Avoid(float deltaTime);
+    void BuildGrid();
+    template <class Visit>
+    void ForNeighbours(std::uint32_t index, Visit&& visit) const;
+    void SteerWalker(std::uint32_t index, float deltaTime);
+    void SpreadStanding(std::uint32_t index);
 
     const NavMesh& mesh_;
     int pathRequestsPerStep_;
     std::vector<Agent> agents_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<NavAgentId> requests_;  // oldest first
-    // Separation scratch, one entry per slot: walked this step, grid cell, sidestep; and the grid's
-    // buckets of walking agents (counting sort into bucketItems_).
-    std::vector<char> walking_;
+    // Avoidance state, one entry per slot: role this step, pushed on the last step (a standing agent that
+    // was pushed spreads the crowd on), grid cell and move; and the grid's buckets of agents (counting
+    // sort into bucketItems_).
+    std::vector<char> roles_;
+    std::vector<char> disturbed_;
     std::vector<std::pair<int, int>> cells_;
-    std::vector<Vec3> sidesteps_;
+    std::vector<Vec3> moves_;
     std::vector<int> bucketStart_;
     std::vector<std::uint32_t> bucketItems_;
     float cellSize_ = 1.0f;

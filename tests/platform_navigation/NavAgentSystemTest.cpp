@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "tests/platform_navigation/NavTestWorld.h"
@@ -239,17 +241,51 @@ TEST_F(NavAgentSystemTest, WalkersHeadOnSidestepEachOtherAndBothArrive) {
     EXPECT_EQ(agents.RemainingDistance(west), 0.0f);
 }
 
-TEST_F(NavAgentSystemTest, StandingAgentsAreNeitherPushedNorPushing) {
+TEST_F(NavAgentSystemTest, AStandingAgentGivesWayToOneThatMustReachItsPlace) {
     // Two trucks for one stop: the second drives into the first, which must not hold it off.
     const NavAgentId first = agents.Add({0, 0, 10}, {.speed = 3, .stoppingDistance = 0.005f, .radius = 1});
     const NavAgentId second = agents.Add({-6, 0, 10}, {.speed = 3, .stoppingDistance = 0.005f, .radius = 1});
     agents.SetDestination(first, {4, 0, 10});
     agents.SetDestination(second, {4, 0, 10});
     WalkUntilStopped(first);
-    const Vec3 parked = agents.Position(first);
     WalkUntilStopped(second);
-    EXPECT_EQ(agents.Position(first), parked);
     EXPECT_LT(agents.RemainingDistance(second), 0.005f);
+    EXPECT_LT(agents.RemainingDistance(first), 0.005f) << "pushed aside, it still stands arrived";
+    for (int step = 0; step < 120; ++step) agents.Step(kDt);
+    EXPECT_GT(Distance(agents.Position(first), agents.Position(second)), 1.5f) << "it made room";
+}
+
+TEST_F(NavAgentSystemTest, AWalkerGoesRoundAStandingGroupNotThroughIt) {
+    std::vector<NavAgentId> group;
+    for (int i = 0; i < 15; ++i)
+        group.push_back(agents.Add({float(i % 5) * 1.2f - 2.4f, 0, 10 + float(i / 5) * 1.2f - 1.2f}));
+    const NavAgentId walker = agents.Add({-10, 0, 10}, {.speed = 3.5f});
+    agents.SetDestination(walker, {10, 0, 10});
+    float closest = 100;
+    for (int step = 0; step < 600; ++step) {
+        agents.Step(kDt);
+        for (NavAgentId id : group)
+            closest = std::min(closest, Distance(agents.Position(id), agents.Position(walker)));
+    }
+    EXPECT_GT(closest, 0.8f) << "the radii add up to 1";
+    EXPECT_EQ(agents.RemainingDistance(walker), 0.0f);
+}
+
+TEST_F(NavAgentSystemTest, ThirtyAgentsSentToOnePointAllArriveAndSpreadOut) {
+    std::vector<NavAgentId> crowd;
+    for (int i = 0; i < 30; ++i) {
+        const float angle = float(i) * 0.2094f;
+        crowd.push_back(agents.Add({12 * std::cos(angle), 0, 10 + 12 * std::sin(angle)}, {.speed = 3}));
+        agents.SetDestination(crowd.back(), {0, 0, 10});
+    }
+    for (int step = 0; step < 1200; ++step) agents.Step(kDt);
+    float closest = 100;
+    for (std::size_t a = 0; a < crowd.size(); ++a) {
+        EXPECT_FALSE(agents.HasPath(crowd[a]) && agents.RemainingDistance(crowd[a]) > 0) << "agent " << a;
+        for (std::size_t b = a + 1; b < crowd.size(); ++b)
+            closest = std::min(closest, Distance(agents.Position(crowd[a]), agents.Position(crowd[b])));
+    }
+    EXPECT_GT(closest, 0.5f) << "no two stacked on each other";
 }
 
 }  // namespace
