@@ -1,14 +1,15 @@
-// Avoidance among the agents. Each step, after the walkers have walked along their paths:
+// Avoidance among the agents, worked out each step from the positions before anyone moves:
 //   - a walker steers sideways ahead of time around everyone it would meet within a short horizon
-//     (walkers share the dodge, standing agents are dodged around);
-//   - overlaps that are left are pushed apart: walkers share them, a standing agent gives way a little,
-//     and fully to a walker that must reach a place among them; a disabled agent never moves;
-//   - a standing agent that was pushed pushes the standing agents it now overlaps on the next steps,
-//     so a crowd gathered at one point spreads out instead of stacking up.
-// Walkers only ever move sideways to their path and by at most half of their step, so nobody is held
-// up and every walker arrives; the step on which an agent arrives is never undone. Every move is worked
-// out from the positions before any is applied, in slot order, so the result depends on nothing but the
-// agents' state. A uniform grid keeps the neighbour search linear in the number of agents.
+//     (walkers share the dodge, standing agents are dodged around), and slows down for a walker with
+//     the right of way that it is about to run into (the earlier slot goes first);
+//   - overlaps are pushed apart: walkers share them, a standing agent gives way a little, and fully to a
+//     walker that must reach a place among them; a disabled agent never moves;
+//   - a standing agent that was pushed (or has just arrived) pushes the standing agents it overlaps on
+//     the next steps, so a crowd gathered at one point spreads out instead of stacking up.
+// Walkers only ever sidestep sideways to their path, by at most half of their step, and a walker slowed
+// for too long is let through at full pace, so every walker arrives; the step on which an agent arrives
+// is never undone. Moves are applied in slot order, so the result depends on nothing but the agents'
+// state. A uniform grid keeps the neighbour search linear in the number of agents.
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,16 @@ constexpr int kBuckets = 4096;  // a power of two
 // A sidestep is at most this share of the step's walk: enough to slip past, too little to look pushed.
 constexpr float kMaxSidestepShare = 0.5f;
 // How far ahead, in seconds, a walker looks for someone to dodge.
-constexpr float kHorizon = 1.0f;
+constexpr float kHorizon = 1.5f;
 // Room kept between two agents beyond their radii when dodging.
-constexpr float kMargin = 0.1f;
+constexpr float kMargin = 0.4f;
 // How fast a standing agent gives way, in metres per second.
 constexpr float kGiveWaySpeed = 1.5f;
+// A walker that would run into one with the right of way sooner than this slows down, to a crawl at
+// the least; slowed longer than the limit, it is let through.
+constexpr float kYieldSeconds = 0.5f;
+constexpr float kSlowestPace = 0.2f;
+constexpr float kHeldUpLimit = 2.0f;
 
 int Bucket(int cx, int cz) {
     const unsigned h = unsigned(cx) * 73856093u ^ unsigned(cz) * 19349663u;
@@ -91,27 +97,27 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
         }
 }
 
-void NavAgentSystem::Avoid(float deltaTime) {
+void NavAgentSystem::PlanAvoidance(float deltaTime) {
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        moves_[i] = {};
+        paces_[i] = 1;
+    }
     BuildGrid();
     if (cellSize_ <= 0) return;
-    for (std::size_t i = 0; i < agents_.size(); ++i) moves_[i] = {};
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (roles_[i] == kWalker) SteerWalker(std::uint32_t(i), deltaTime);
         if (roles_[i] == kStanding && disturbed_[i]) SpreadStanding(std::uint32_t(i));
     }
+}
+
+void NavAgentSystem::ApplyGivingWay(float deltaTime) {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
-        Agent& agent = agents_[i];
-        const bool walker = roles_[i] == kWalker;
-        // Standing agents give way at walking pace at most.
-        const Vec3 move = walker ? moves_[i] : Capped(moves_[i], kGiveWaySpeed * deltaTime);
-        disturbed_[i] = !walker && roles_[i] == kStanding && move.SqrLength() > 1e-8f;
-        if (move.SqrLength() == 0) continue;
-        const Vec3 before = agent.position - agent.velocity * deltaTime;
-        agent.position = mesh_.MoveAlongSurface(agent.position, agent.position + move);
-        if (!walker) continue;  // an agent that stands keeps its arrival
-        agent.remaining =
-            Distance(agent.position, agent.corners[std::size_t(agent.next)]) + agent.lengthAfterNext;
-        agent.velocity = (agent.position - before) / deltaTime;
+        if (roles_[i] != kStanding) continue;
+        const Vec3 move = Capped(moves_[i], kGiveWaySpeed * deltaTime);
+        disturbed_[i] = move.SqrLength() > 1e-8f;
+        // Pushed aside, it still stands arrived: its remaining distance stays as it was.
+        if (disturbed_[i])
+            agents_[i].position = mesh_.MoveAlongSurface(agents_[i].position, agents_[i].position + move);
     }
 }
 
@@ -119,8 +125,8 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     const Agent& self = agents_[index];
     const Vec3 heading = Normalized(Flat(self.velocity));
     if (heading.SqrLength() == 0) return;
-    // A walker about to reach its place makes standing agents there give way instead of dodging them.
     Vec3 dodge, push;
+    float pace = 1;
     ForNeighbours(index, [&](std::uint32_t other) {
         const Agent& them = agents_[other];
         const Role role = Role(roles_[other]);
@@ -128,6 +134,7 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const Vec3 apart = Flat(them.position - self.position);
         const float distance = apart.Length();
         const bool walker = role == kWalker;
+        // A walker about to reach its place makes standing agents there give way instead of dodging.
         const bool arriving = self.remaining < 2 * reach;
         const float selfShare = walker ? 0.5f : role == kStanding ? (arriving ? 0.0f : 0.5f) : 1.0f;
         if (distance < reach) {
@@ -136,6 +143,7 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
             const float overlap = reach - distance;
             push += away * (overlap * selfShare);
             if (role == kStanding) moves_[other] += away * (-overlap * (1 - selfShare));
+            if (walker && other < index && Dot(apart, heading) > 0) pace = kSlowestPace;
             return;
         }
         if (selfShare == 0) return;
@@ -151,9 +159,23 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         if (needed <= 0) return;
         const Vec3 away = gap > 1e-4f ? nearest * (-1 / gap) : Vec3{heading.z, 0, -heading.x};
         dodge += away * (needed * selfShare / std::max(when, deltaTime));
+        // The earlier slot has the right of way: the later one slows down as contact comes near.
+        if (walker && other < index && gap < reach)
+            pace = std::min(pace, std::max(kSlowestPace, when / kYieldSeconds));
     });
+    if (pace < 1) {
+        heldUp_[index] += deltaTime;
+        if (heldUp_[index] > kHeldUpLimit) {
+            pace = 1;  // slowed long enough: it goes through
+            heldUp_[index] = 0;
+            ++heldUpReleases_;
+        }
+    } else {
+        heldUp_[index] = 0;
+    }
+    paces_[index] = pace;
     Vec3 move = dodge * deltaTime + push;
-    // Sideways only: never back or forth along the path, so nobody is held up.
+    // Sideways only: never back or forth along the path.
     move -= heading * Dot(move, heading);
     // Head on, a push has no sideways part: keep to the right and pass.
     if (move.SqrLength() < 1e-12f && (dodge.SqrLength() > 0 || push.SqrLength() > 0))
@@ -173,7 +195,9 @@ void NavAgentSystem::SpreadStanding(std::uint32_t index) {
         const float distance = apart.Length();
         const float overlap = self.params.radius + them.params.radius - distance;
         if (overlap <= 0) return;
-        const Vec3 away = distance > 1e-4f ? apart * (-1 / distance) : Vec3{1, 0, 0};
+        // Exactly on top of each other: part along the slot order, so the two go different ways.
+        const Vec3 away =
+            distance > 1e-4f ? apart * (-1 / distance) : Vec3{index < other ? -1.0f : 1.0f, 0, 0};
         // One that keeps its place (disabled, or arriving just now) is given all the room.
         const float selfShare = role == kStanding ? 0.5f : 1.0f;
         moves_[index] += away * (overlap * selfShare);

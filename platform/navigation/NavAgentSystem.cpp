@@ -48,11 +48,14 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         disturbed_.push_back(0);
         cells_.emplace_back();
         moves_.emplace_back();
+        paces_.push_back(1);
+        heldUp_.push_back(0);
         bucketItems_.push_back(0);
     }
     Agent& agent = agents_[index];
     agent.live = true;
     disturbed_[index] = 0;
+    heldUp_[index] = 0;
     agent.params = params;
     agent.velocity = {};
     agent.remaining = 0;
@@ -224,19 +227,42 @@ void NavAgentSystem::Advance(Agent& agent, float distance) {
 void NavAgentSystem::Step(float deltaTime) {
     ServeRequests();
     const bool moving = deltaTime > 0 && std::isfinite(deltaTime);
+    // Who walks this step, and where each walker is headed, before anyone moves.
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
         agent.velocity = {};
         roles_[i] = !agent.live ? kNone : agent.params.enabled ? kStanding : kFixed;
         if (!moving || roles_[i] != kStanding || !agent.hasPath || Arrived(agent)) continue;
-        const float travel = agent.params.speed * deltaTime;
-        if (!(travel > 0) || !std::isfinite(travel)) continue;
-        const Vec3 before = agent.position;
-        Advance(agent, travel);
-        agent.velocity = (agent.position - before) / deltaTime;
-        roles_[i] = Arrived(agent) ? kArriving : kWalker;
+        if (!(agent.params.speed * deltaTime > 0) || !std::isfinite(agent.params.speed * deltaTime)) continue;
+        roles_[i] = kWalker;
+        const Vec3 ahead = agent.corners[std::size_t(agent.next)] - agent.position;
+        const float length = std::hypot(ahead.x, ahead.z);
+        if (length > 0) agent.velocity = Vec3{ahead.x, 0, ahead.z} * (agent.params.speed / length);
     }
-    if (moving) Avoid(deltaTime);
+    if (!moving) return;
+    PlanAvoidance(deltaTime);
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        Agent& agent = agents_[i];
+        if (roles_[i] != kWalker) continue;
+        const Vec3 before = agent.position;
+        Advance(agent, agent.params.speed * deltaTime * paces_[i]);
+        // The step that brings an agent to its place is never undone by a sidestep.
+        if (Arrived(agent)) {
+            roles_[i] = kArriving;
+            disturbed_[i] = 1;  // once standing, it makes room for itself among whoever is there
+        } else {
+            Sidestep(agent, moves_[i]);
+        }
+        agent.velocity = (agent.position - before) / deltaTime;
+    }
+    ApplyGivingWay(deltaTime);
+}
+
+void NavAgentSystem::Sidestep(Agent& agent, Vec3 move) {
+    if (move.SqrLength() == 0) return;
+    agent.position = mesh_.MoveAlongSurface(agent.position, agent.position + move);
+    agent.remaining =
+        Distance(agent.position, agent.corners[std::size_t(agent.next)]) + agent.lengthAfterNext;
 }
 
 }  // namespace engine

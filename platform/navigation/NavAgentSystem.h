@@ -66,6 +66,8 @@ public:
 
     // Serves queued path requests (up to the per-step budget), then moves every enabled agent.
     void Step(float deltaTime);
+    // How often a walker slowed down too long behind others was let through at full pace.
+    std::uint64_t HeldUpReleases() const { return heldUpReleases_; }
 
 private:
     struct Agent {
@@ -99,13 +101,17 @@ private:
         kStanding,  // enabled and standing: it gives way
         kFixed,     // disabled: it keeps its place
     };
-    // Works out the avoidance moves of this step (moves_), then applies them.
-    void Avoid(float deltaTime);
+    // Works out, from the positions before anyone moves, each walker's pace and sidestep and how far
+    // each standing agent gives way (paces_, moves_).
+    void PlanAvoidance(float deltaTime);
     void BuildGrid();
     template <class Visit>
     void ForNeighbours(std::uint32_t index, Visit&& visit) const;
     void SteerWalker(std::uint32_t index, float deltaTime);
     void SpreadStanding(std::uint32_t index);
+    void Sidestep(Agent& agent, Vec3 move);
+    // Moves the standing agents out of the way (at most at walking pace).
+    void ApplyGivingWay(float deltaTime);
 
     const NavMesh& mesh_;
     int pathRequestsPerStep_;
@@ -119,6 +125,9 @@ private:
     std::vector<char> disturbed_;
     std::vector<std::pair<int, int>> cells_;
     std::vector<Vec3> moves_;
+    std::vector<float> paces_;   // share of its speed a walker walks this step
+    std::vector<float> heldUp_;  // seconds a walker has been slowed for in a row
+    std::uint64_t heldUpReleases_ = 0;
     std::vector<int> bucketStart_;
     std::vector<std::uint32_t> bucketItems_;
     float cellSize_ = 1.0f;

@@ -55,6 +55,8 @@ public:
                const NavMeshBuildSettings& settings = {});
     void Clear();
     bool IsBuilt() const { return mesh_ != nullptr; }
+    // The built Detour mesh, for tools that compare with Detour's own agents; null before a build.
+    const dtNavMesh* DetourMesh() const { return mesh_.get(); }
     int PolygonCount() const;
 
     // The nearest point of the mesh within maxDistance of p (horizontally and vertically).
