@@ -134,6 +134,13 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
         value = StripComment(value);
         return SetPreference(words[1], words[2], words[1] == "text" ? value : words[3], error);
     }
+    if (command == "back") {
+        if (!expectWords(1, 1)) return false;
+        // The key goes down and is seen in one frame, as a phone's back button is.
+        engine::Input::Get().InjectBack();
+        session_->Step(engine::kFixedStep);
+        return true;
+    }
     if (command == "pause" || command == "resume") {
         if (!expectWords(1, 1)) return false;
         session_->Engine().Pause(command == "pause");

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "economy/DataStructure.h"
 #include "economy/IdleCurrencyRecord.h"
@@ -14,6 +15,7 @@
 #include "logistics/ExportTruckHandler.h"
 #include "platform/camera/Screen.h"
 #include "platform/persistence/JsonRecord.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/UpgradeHandler.h"
@@ -146,6 +148,20 @@ Json Visible(const engine::Scene& scene) {
     return names;
 }
 
+// The bars' buttons a player can see and press, by name.
+Json HudButtons(const engine::Scene& scene) {
+    Json names = Json::array();
+    for (std::string_view bar : {"Canvas/TopHUD", "Canvas/BottomHUD"}) {
+        const engine::GameObject* root = scene.Find(bar);
+        if (!root) continue;
+        std::vector<engine::Button*> buttons;
+        root->GetComponentsInChildren(buttons);
+        for (const engine::Button* button : buttons)
+            if (ShowsSomething(button->gameObject())) names.push_back(button->gameObject().Name());
+    }
+    return names;
+}
+
 // Whether the upgrade sheet is up, and the page it shows ("" for none).
 Json UpgradePanel(const UpgradeHandler& upgrades) {
     std::string page;
@@ -180,7 +196,10 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
         state["trucks"] = Trucks(fleet->allTruckInfo);
     if (UpgradeHandler* upgrades = UpgradeHandler::Instance())
         state["upgradePanel"] = UpgradePanel(*upgrades);
-    if (session.InMainScene()) state["visible"] = Visible(session.Engine().CurrentScene());
+    if (session.InMainScene()) {
+        state["visible"] = Visible(session.Engine().CurrentScene());
+        state["hudButtons"] = HudButtons(session.Engine().CurrentScene());
+    }
     return state;
 }
 

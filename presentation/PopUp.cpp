@@ -2,7 +2,9 @@
 
 #include "farm/Shown.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/PopupInfo.h"
 
@@ -34,6 +36,22 @@ void PopUp::DisplayPopup(const std::string& title, const std::string& descriptio
     if (info->title) info->title->text = title;
     if (info->description) info->description->text = description;
     if (info->okButton) SetShown(&info->okButton->gameObject(), isOneButton);
+}
+
+bool PopUp::CloseBox() {
+    engine::GameObject* box = Box();
+    auto* info = box ? box->GetComponent<PopupInfo>() : nullptr;
+    if (!info) return false;
+    info->OnClickOk();
+    return true;
+}
+
+void PopUp::OnClickOverlay() {
+    engine::GameObject* box = Box();
+    const auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr;
+    const std::optional<engine::Rect> shown = rect ? rect->ScreenRect() : std::nullopt;
+    if (shown && shown->Contains(engine::Input::Get().PointerPosition())) return;
+    CloseBox();
 }
 
 void PopUp::Closed(engine::GameObject& box) {

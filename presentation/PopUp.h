@@ -16,6 +16,10 @@ public:
     engine::GameObject* Box() const;
     // The box closed itself (its OK button).
     void Closed(engine::GameObject& box);
+    // Closes the box on screen as its OK button does (the back key); false when there is none.
+    bool CloseBox();
+    // A tap on the overlay: outside the box it closes the box, which may have no OK button.
+    void OnClickOverlay();
 
     const engine::GameObject* _popUpPre = nullptr;  // the box, with a PopupInfo
     engine::GameObject* _popUpParent = nullptr;     // the overlay the box sits on

@@ -8,10 +8,12 @@
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/ObjectOperations.h"
 #include "presentation/OpeningPhase.h"
+#include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UiTweens.h"
 
@@ -183,6 +185,17 @@ void UIHandler::CloseBottomHUD() {
 
 void UIHandler::UpdateStoreValues() {
     if (hooks.InitStore) hooks.InitStore();
+}
+
+void UIHandler::Update() {
+    if (engine::Input::Get().BackPressed()) CloseTopmostPanel();
+}
+
+void UIHandler::CloseTopmostPanel() {
+    if (isSettingScreenOpen) return;
+    if (PopUp* popUp = PopUp::Instance(); popUp && popUp->CloseBox()) return;
+    if (storepanel && storepanel->ActiveSelf()) return OnClickCloseStore();
+    if (isUpgradePanelOpen && hooks.OnClickCloseUpgrade) hooks.OnClickCloseUpgrade();
 }
 
 bool UIHandler::IsPointerOverUIObject() const {

@@ -67,6 +67,9 @@ public:
     void InvokeOffline();
     // Whether the pointer is over an object of the interface (UI layer).
     bool IsPointerOverUIObject() const;
+    // The back key closes the topmost panel open: a message box, the store, then the upgrade panel.
+    // The settings screen answers the key itself.
+    void CloseTopmostPanel();
 
     // ---- animations ------------------------------------------------------------------------------
 
@@ -95,6 +98,7 @@ public:
     // ---- lifecycle -------------------------------------------------------------------------------
 
     void Awake() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDisable() override;
 

@@ -103,7 +103,7 @@ UIHandler& AttachUIHandler(engine::Scene& scene, engine::GameObject& hud) {
     ui.timetravelIconAnimator = IconAnimator(scene, kTimeTravelButton, ui.timeTravelDefaultIcon);
     ui.autoClickIconAnimator = IconAnimator(scene, kAutoClickButton, ui.autoClickDefaultIcon);
     ui.textUpGoingAnimPref = engine::Engine::Current().Resources().FindTemplate(kRisingTextTemplate);
-    ui.offLinePanel = Find(scene, "Canvas/Panels/OfflinePanel");
+    // The offline earnings panel is not built yet: left unset, it never opens as a blank sheet.
     ui.TapOnBothBabyButtonTutorial = Find(scene, "Canvas/Tutorial/TapOnBothBabyButtonTutorial");
     ui.zoomInZoomOutTutorial = Find(scene, "Canvas/Tutorial/zoomInZoomOutTutorial");
     ui.upgradeButtonTutoHand = Find(scene, "Canvas/Tutorial/upgradeButtonTutoHand");
@@ -152,6 +152,20 @@ void AttachPopUp(engine::Scene& scene) {
     auto& popUp = Attach<PopUp>(*panels);
     popUp._popUpPre = engine::Engine::Current().Resources().FindTemplate(kPopUpBoxTemplate);
     popUp._popUpParent = Find(scene, "Canvas/Panels/PopUpParent");
+    // A box without an OK button still closes: a tap on the dimmed farm around it.
+    if (popUp._popUpParent)
+        Attach<engine::Button>(*popUp._popUpParent).onClick.AddListener([&popUp] { popUp.OnClickOverlay(); });
+}
+
+// Buttons whose panels are not built yet wait in a hidden holder, so that none opens a blank panel,
+// whoever shows the button. Building a panel takes its button off this list.
+constexpr std::string_view kButtonsOfPanelsNotBuilt[] = {kSettingButton, kStoreButton, kTimeTravelButton};
+
+void HoldBackButtonsOfPanelsNotBuilt(engine::Scene& scene, engine::GameObject& hud) {
+    engine::GameObject& holder = engine::CreateUIObject(scene, "PanelsNotBuilt", &hud);
+    holder.SetActive(false);
+    for (std::string_view path : kButtonsOfPanelsNotBuilt)
+        if (engine::GameObject* button = Find(scene, path)) button->SetParent(&holder, false);
 }
 
 engine::GameObject& UiObject(engine::Scene& scene, std::string name, engine::GameObject& parent,
@@ -309,6 +323,7 @@ void WireHud(engine::Scene& scene, const MainSceneAssets& assets) {
     if (BottomHUD* bottom = AttachBottomHUD(scene)) BindButtons(scene, ui, *bottom);
     AttachPopUp(scene);
     AttachTutorialPanel(scene);
+    HoldBackButtonsOfPanelsNotBuilt(scene, *hud);
     DragCamera2D* camera = AttachCamera(scene, assets.farm.camera);
     CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true);
     if (!farm) {

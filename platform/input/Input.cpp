@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/input/Runtime.h"
 
@@ -56,6 +57,7 @@ void Input::Reset() {
     touches_.clear();
     pendingScroll_ = 0;
     scrollWheel_ = 0;
+    backPressed_ = pendingBack_ = false;
     UpdatePointer();
 }
 
@@ -67,6 +69,7 @@ void Input::EarlyUpdate(const FrameTime&) {
     RetireEndedTouches();
     scrollWheel_ = pendingScroll_;
     pendingScroll_ = 0;
+    backPressed_ = std::exchange(pendingBack_, false);
     // Events apply in the order they came; the first that must wait holds back those after it.
     while (!pending_.empty() && Apply(pending_.front())) pending_.pop_front();
     UpdatePointer();

@@ -46,6 +46,8 @@ public:
     // "Mouse ScrollWheel" (positive away from the user); any other axis reads 0.
     float GetAxis(std::string_view axis) const;
     float ScrollWheel() const { return scrollWheel_; }
+    // The back key (Esc on desktop, a phone's back button) went down this frame.
+    bool BackPressed() const { return backPressed_; }
     // The wheel axis's sensitivity: how far one notch moves it. Non-positive values are ignored.
     float ScrollPerNotch() const { return scrollPerNotch_; }
     void SetScrollPerNotch(float perNotch);
@@ -60,6 +62,7 @@ public:
     void InjectTouchUp(int fingerId, Vec2 position);
     void InjectTouchCancel(int fingerId);
     void InjectScroll(float axisDelta);
+    void InjectBack() { pendingBack_ = true; }
     // Drops pending events and lifts every finger (focus lost, scene change).
     void Reset();
 
@@ -84,6 +87,8 @@ private:
     float scrollWheel_ = 0;
     float pendingScroll_ = 0;
     float scrollPerNotch_ = kScrollPerNotch;
+    bool backPressed_ = false;
+    bool pendingBack_ = false;
     bool pointerDown_ = false;
     bool pointerHeld_ = false;
     bool pointerUp_ = false;

@@ -15,8 +15,7 @@ constexpr std::string_view kBreedingHand = "Canvas/Tutorial/TapOnBothBabyButtonT
 constexpr std::string_view kBreedButton = "Canvas/BottomHUD/BreedButtons/BlackCowButton";
 // What the opening phase keeps hidden.
 constexpr std::string_view kOpeningHidden[] = {
-    "Canvas/TopHUD/SecondaryButtons", "Canvas/TopHUD/SecondaryButtons/SettingButton",
-    "Canvas/BottomHUD/SecondaryButtons", "Canvas/BottomHUD/UpgradeButton"};
+    "Canvas/TopHUD/SecondaryButtons", "Canvas/BottomHUD/SecondaryButtons", "Canvas/BottomHUD/UpgradeButton"};
 
 std::string PanelText(HandsGame& game) {
     return game.Find(kPanelText).GetComponent<engine::Text>()->text;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/hands/HandsGame.h"
@@ -54,6 +55,25 @@ TEST_F(HudPanelsTest, TheStoreSlidesInOverTheSecondaryButtonsAndOutAgain) {
     game.RunSeconds(0.4f);
     EXPECT_FALSE(store.ActiveSelf());
     EXPECT_TRUE(game.Find("Canvas/TopHUD/SecondaryButtons").ActiveSelf());
+}
+
+TEST_F(HudPanelsTest, TheBackKeyClosesTheStoreAndTheUpgradePanelButLeavesTheSettingsToThemselves) {
+    engine::Input& input = engine::Input::Get();
+    game.Hud().OnClickStore();
+    game.RunSeconds(0.6f);
+    input.InjectBack();
+    game.RunSeconds(0.4f);
+    EXPECT_FALSE(game.Find("Canvas/Panels/StorePanel").ActiveSelf());
+
+    game.Hud().isUpgradePanelOpen = true;
+    game.Hud().isSettingScreenOpen = true;
+    input.InjectBack();
+    game.Step();
+    EXPECT_FALSE(game.Called("OnClickCloseUpgrade"));
+    game.Hud().isSettingScreenOpen = false;
+    input.InjectBack();
+    game.Step();
+    EXPECT_TRUE(game.Called("OnClickCloseUpgrade"));
 }
 
 TEST_F(HudPanelsTest, TheBottomBarSlidesAwayForTheUpgradePanelAndBack) {

@@ -1,4 +1,4 @@
-// The message box: one at a time, closed by its OK button.
+// The message box: one at a time, closed by its OK button, the back key or a tap on the farm around it.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,30 @@ TEST(PopUpTest, ANewMessageReplacesTheBoxOnScreenAndOkClosesIt) {
     EXPECT_FALSE(overlay.ActiveSelf());
     EXPECT_EQ(popUp.Box(), nullptr);
     EXPECT_EQ(overlay.ChildCount(), 0);
+}
+
+TEST(PopUpTest, ABoxWithoutItsOkButtonClosesByATapAroundItOrTheBackKey) {
+    TempFolder folder;
+    HandsGame game(folder.Path());
+    game.SkipFirstRun();
+    dalvony::PopUp& popUp = *dalvony::PopUp::Instance();
+    popUp.DisplayPopup("Store", "Not enough gems", false);
+    game.RunSeconds(0.4f);
+    ASSERT_TRUE(popUp.Box());
+    // On the box itself a tap does nothing; on the dimmed farm around it, the box goes.
+    game.Tap(game.ScreenPointOfUi("Canvas/Panels/PopUpParent") + engine::Vec2{0, 100});
+    game.RunSeconds(0.3f);
+    ASSERT_TRUE(popUp.Box());
+    game.Tap({60, 60});
+    game.RunSeconds(0.3f);
+    EXPECT_FALSE(popUp.Box());
+    EXPECT_FALSE(game.Shown("Canvas/Panels/PopUpParent"));
+
+    popUp.DisplayPopup("Store", "Not enough gems", false);
+    game.RunSeconds(0.4f);
+    engine::Input::Get().InjectBack();
+    game.RunSeconds(0.3f);
+    EXPECT_FALSE(popUp.Box());
 }
 
 }  // namespace

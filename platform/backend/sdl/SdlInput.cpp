@@ -49,6 +49,14 @@ bool SdlInput::Handle(const SDL_Event& event, WindowSize window, WindowSize draw
             input_.InjectScroll(notches * input_.ScrollPerNotch());
             return true;
         }
+        case SDL_KEYDOWN:
+            if (event.key.repeat) return false;
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                input_.InjectBack();
+                return true;
+            }
+            return false;
         case SDL_FINGERDOWN:
             input_.InjectTouchDown(AssignFinger(event.tfinger.fingerId),
                                    FromTouch(event.tfinger.x, event.tfinger.y, drawable, view));

@@ -1,0 +1,75 @@
+// No dead ends, played through the runner: the upgrade sheet closes by its button and by the back key,
+// the bars never show a button whose panel is not built, and a player back after more than two minutes
+// away (a pause, or a start ten minutes later) finds the farm, not a blank panel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/scenarios/ScriptRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace dalvony_test {
+namespace {
+
+using nlohmann::json;
+
+class PanelsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder;
+        run_ = new ScriptRun(PlayScript(folder_->Path(), ScriptFile("panels.txt")));
+    }
+    static void TearDownTestSuite() {
+        delete run_;
+        delete folder_;
+    }
+    const json& State(std::size_t i) { return run_->states.at(i); }
+    static bool Lists(const json& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    bool SheetUp(std::size_t i) { return State(i)["upgradePanel"]["open"].get<bool>(); }
+
+    static inline TempFolder* folder_ = nullptr;
+    static inline ScriptRun* run_ = nullptr;
+};
+
+TEST_F(PanelsTest, ScriptRunsToItsEnd) {
+    EXPECT_EQ(run_->exitCode, 0);
+    ASSERT_EQ(run_->states.size(), 6u);
+}
+
+TEST_F(PanelsTest, TheUpgradeSheetClosesByItsButtonAndByTheBackKey) {
+    EXPECT_FALSE(SheetUp(0));
+    EXPECT_TRUE(SheetUp(1));
+    EXPECT_FALSE(SheetUp(2));
+    EXPECT_FALSE(SheetUp(3));
+}
+
+TEST_F(PanelsTest, TheBarsShowNoButtonWhosePanelIsNotBuilt) {
+    for (std::size_t i = 0; i < run_->states.size(); ++i) {
+        SCOPED_TRACE(i);
+        const json& buttons = State(i)["hudButtons"];
+        // The bottom bar slides away while the sheet is up.
+        if (!SheetUp(i)) {
+            for (const char* shown : {"BlackCowButton", "BrownCowButton", "UpgradeButton", "AutoClickButton"})
+                EXPECT_TRUE(Lists(buttons, shown)) << shown;
+        }
+        for (const char* notBuilt : {"SettingButton", "StoreButton", "TimeTravelButton"})
+            EXPECT_FALSE(Lists(buttons, notBuilt)) << notBuilt;
+    }
+}
+
+TEST_F(PanelsTest, APlayerBackAfterAWhileFindsNoBlankPanel) {
+    for (std::size_t i : {4u, 5u}) {
+        SCOPED_TRACE(i);
+        const json& visible = State(i)["visible"];
+        for (const char* panel : {"OfflinePanel", "StorePanel", "SettingScreenParent", "LevelUpClaimPanel"})
+            EXPECT_FALSE(Lists(visible, panel)) << panel;
+        EXPECT_FALSE(SheetUp(i));
+    }
+}
+
+}  // namespace
+}  // namespace dalvony_test
