@@ -165,14 +165,18 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to, "  %-20s %s\n  %-20s %s\n", "--help", "print this help and exit", "--version",
                  "print the version and exit");
     const std::string root = engine::DataFolder::DefaultRoot().string();
-    std::fprintf(to,
-                 "\nFiles:\n"
-                 "  data folder  %s (--data DIR for another; $XDG_DATA_HOME/dalvony when set)\n"
-                 "  log file     %s%.*s\n"
-                 "  assets       %s ($DALVONY_ASSETS_DIR overrides)\n"
-                 "\nKeys in the window: F11 full screen, F12 screenshot into the working folder.\n",
-                 root.c_str(), root.c_str(), int(GameSession::kLogFile.size()), GameSession::kLogFile.data(),
-                 AssetsRoot().c_str());
+    std::fprintf(
+        to,
+        "\nFiles:\n"
+        "  data folder  %s (--data DIR for another; $XDG_DATA_HOME/dalvony when set)\n"
+        "  log file     %s%.*s\n"
+        "  assets       %s ($DALVONY_ASSETS_DIR overrides)\n"
+        "\nKeys in the window: F11 full screen, F12 screenshot into the working folder.\n"
+        "\nExit status: 0 done; 1 the game could not start; 2 a mistake on the command line or in a\n"
+        "script, or the game already running on the data folder; 3 (headless) the run could\n"
+        "save nothing, as it said when it happened.\n",
+        root.c_str(), root.c_str(), int(GameSession::kLogFile.size()), GameSession::kLogFile.data(),
+        AssetsRoot().c_str());
 }
 
 void PrintVersion(std::FILE* to) {

@@ -163,6 +163,7 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
         session_->Quit();
         // The device's clock goes on across a restart of the game; only the game starts again.
         const engine::TimeSpan clock = session_->Clock().Offset();
+        if (progressNotKept_.empty()) progressNotKept_ = session_->ProgressNotKept();
         session_.reset();
         Start(clock);
         return true;

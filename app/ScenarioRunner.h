@@ -39,6 +39,10 @@ public:
     bool Execute(std::string_view line, std::string& error);
 
     GameSession& Session() { return *session_; }
+    // Why a session of this run could save nothing (the first such reason); empty when all saved.
+    const std::string& ProgressNotKept() const {
+        return progressNotKept_.empty() ? session_->ProgressNotKept() : progressNotKept_;
+    }
 
 private:
     // A new session whose frozen clock stands `clockOffset` past the headless start.
@@ -59,6 +63,7 @@ private:
     // remote-configuration flags) is put back as it was when the runner ends.
     ProcessState processState_;
     std::unique_ptr<GameSession> session_;
+    std::string progressNotKept_;  // of a session ended by a restart
 };
 
 }  // namespace dalvony

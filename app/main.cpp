@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
+#include "platform/persistence/FolderLock.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
 #if DALVONY_HAS_CLIENT
@@ -27,6 +28,16 @@
 namespace {
 
 using dalvony::Options;
+
+// A run that could save nothing ends with this status once it is over, so that a script or a soak
+// can tell; the player was told when it happened.
+constexpr int kProgressNotKept = 3;
+
+int EndOfHeadlessRun(int code, const std::string& progressNotKept) {
+    if (code != 0 || progressNotKept.empty()) return code;
+    engine::Log::Error("the progress of this run was not kept: " + progressNotKept);
+    return kProgressNotKept;
+}
 
 int RunHeadless(dalvony::GameSession& session, const Options& o) {
     engine::HeadlessLoop loop(session.Engine());
@@ -38,7 +49,7 @@ int RunHeadless(dalvony::GameSession& session, const Options& o) {
     engine::Log::Info("headless run done: " + std::to_string(time.frameCount) + " frames, " +
                       std::to_string(time.time) + " s of game time");
     session.Quit();
-    return 0;
+    return EndOfHeadlessRun(0, session.ProgressNotKept());
 }
 
 // The script file, opened before the game starts so that a wrong name writes nothing; nothing
@@ -57,7 +68,6 @@ std::optional<std::ifstream> OpenScript(const std::string& path) {
     return file;
 }
 
-// The scenario runner: commands from the file, or from standard input for "-".
 // The outside services' options. In a window consent follows the locale's territory unless the option
 // says otherwise; headless runs and scripts have no player to ask and play alike on every machine, so
 // there it is asked only when the option says so.
@@ -65,9 +75,11 @@ engine::ServiceKitOptions Kits(const Options& o, bool inWindow) {
     return {o.remoteConfig, o.consentRegion.value_or(inWindow && engine::ConsentRulesApplyHere())};
 }
 
+// The scenario runner: commands from the file, or from standard input for "-".
 int RunScript(const Options& o, const std::filesystem::path& dataRoot, std::istream& script) {
     dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout, Kits(o, false));
-    return runner.Run(script);
+    const int code = runner.Run(script);
+    return EndOfHeadlessRun(code, runner.ProgressNotKept());
 }
 
 // Makes sure that `root` is a folder (creating it if missing); false (logged) when it cannot be one.
@@ -137,6 +149,14 @@ int main(int argc, char** argv) {
     std::optional<std::ifstream> scriptFile;
     if (options.script && *options.script != "-" && !(scriptFile = OpenScript(*options.script))) return 2;
     if (!UsableDataFolder(*dataRoot)) return 2;
+    // Held until the process ends, across every session of the run (the runner's restarts).
+    const engine::FolderLock folderLock(*dataRoot);
+    if (folderLock.Result() == engine::FolderLock::Outcome::HeldByAnother) {
+        engine::Log::Error("the game is already running on the data folder " + dataRoot->string());
+        return 2;
+    }
+    if (folderLock.Result() == engine::FolderLock::Outcome::Unavailable)
+        engine::Log::Warning("the data folder cannot be locked (" + folderLock.Error() + ")");
     if (!options.headless) {
 #if DALVONY_HAS_CLIENT
         std::string whyNot;

@@ -212,15 +212,16 @@ void DataStructure::SaveLevelData() {
 
 void DataStructure::ReadLevelData() {
     engine::DataFolder& data = Data();
-    const std::optional<std::string> text = data.ReadAll(kUpgradeDataFile);
-    if (!text) {
-        // Missing: the first run. Present but unreadable (logged by the data folder): damage.
-        if (data.Exists(kUpgradeDataFile)) data.SetAside(kUpgradeDataFile, "cannot be read");
+    const engine::DataFolder::ReadOutcome read = data.Read(kUpgradeDataFile);
+    // Missing: the first run. There but unreadable: the file is kept and this run saves nothing (the
+    // data folder holds its saves), so the levels start again in memory only.
+    if (!read.text && read.damage.empty()) {
         CreateLevelData();
         return;
     }
     DataToSave saved;
-    if (const std::string problem = ReadUpgradeData(*text, saved); !problem.empty()) {
+    if (const std::string problem = read.text ? ReadUpgradeData(*read.text, saved) : read.damage;
+        !problem.empty()) {
         engine::Log::Warning("DataStructure: " + std::string(kUpgradeDataFile) + " is damaged (" + problem +
                              "); the station levels start again");
         data.SetAside(kUpgradeDataFile, problem);

@@ -21,11 +21,13 @@ bool IsKnownKind(CharacterType type) {
 template <class Record>
 void CharacterHandler::ReadSaveFile(std::string_view name, Record& into) {
     engine::DataFolder& data = engine::Engine::Current().Data();
-    if (!data.Exists(name)) return;  // a first start keeps the empty record
-    const std::optional<std::string> text = data.ReadAll(name);
+    const engine::DataFolder::ReadOutcome file = data.Read(name);
+    // Missing, a first start; or there but unreadable, kept while this run saves nothing (the data
+    // folder holds its saves): the empty record either way.
+    if (!file.text && file.damage.empty()) return;
     Record saved;
-    engine::JsonResult read = text ? engine::FromJson(*text, saved, engine::RootFields::AtLeastOne)
-                                   : engine::JsonResult{"cannot be read"};
+    engine::JsonResult read = file.text ? engine::FromJson(*file.text, saved, engine::RootFields::AtLeastOne)
+                                        : engine::JsonResult{file.damage};
     if (read) read.error = OutOfRange(saved);
     if (read) {
         into = std::move(saved);
@@ -81,8 +83,9 @@ void CharacterHandler::SaveLevelData() {
     // would wipe the player's farm.
     if (!savedDataRead_) return;
     engine::DataFolder& data = engine::Engine::Current().Data();
-    data.Replace(kWalkingCharacterFile, engine::ToJson(walkingCharacterData));
-    if (auto path = data.Resolve(kWalkingCharacterFile)) engine::Log::Info(path->string());
+    // The path line tells that the save went through (a failure has logged why instead).
+    if (data.Replace(kWalkingCharacterFile, engine::ToJson(walkingCharacterData)))
+        if (auto path = data.Resolve(kWalkingCharacterFile)) engine::Log::Info(path->string());
     data.Replace(kCountDataFile, engine::ToJson(countData));
 }
 

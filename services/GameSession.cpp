@@ -8,6 +8,7 @@
 #include "scene/LoadingScene.h"
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
+#include "services/UnsavedRunNotice.h"
 #include "services/WireBoot.h"
 
 namespace dalvony {
@@ -40,23 +41,38 @@ engine::LocalDateTime DefaultFrozenClockStart() {
     return {2026, 1, 1, 8, 0, 0};
 }
 
+GameSession::FolderLog::FolderLog(const std::filesystem::path& root) {
+    // The diagnostic log goes to the data folder too, so a player's report can include it; a log grown
+    // past its bound starts over rather than filling the disk.
+    const std::filesystem::path log = root / std::string(kLogFile).substr(1);
+    std::error_code ignored;
+    std::filesystem::create_directories(root, ignored);
+    if (std::filesystem::file_size(log, ignored) > kLogFileMaxBytes && !ignored)
+        std::filesystem::remove(log, ignored);
+    engine::Log::OpenFile(log);
+}
+
+GameSession::FolderLog::~FolderLog() {
+    engine::Log::OpenFile({});
+}
+
 GameSession::GameSession(const SessionOptions& options, const engine::ServiceKitOptions& kits)
     : clock_(MakeClock(options)),
+      log_(options.dataRoot),
       data_(options.dataRoot, &clock_),
       prefs_(data_.Root() / std::string(engine::PreferenceStore::kFileName).substr(1), &clock_),
       kits_(std::make_unique<engine::ServiceKits>(kits, prefs_, data_.Root(), clock_)),
       engine_(std::make_unique<engine::Engine>(options.seed)) {
-    // The diagnostic log goes to the data folder too, so a player's report can include it; a log grown
-    // past its bound starts over rather than filling the disk.
-    const std::filesystem::path log = data_.Root() / std::string(kLogFile).substr(1);
-    std::error_code ignored;
-    if (std::filesystem::file_size(log, ignored) > kLogFileMaxBytes && !ignored)
-        std::filesystem::remove(log, ignored);
-    engine::Log::OpenFile(log);
     engine::Log::Info("assets from " + AssetsRoot());
+    // A store that cannot keep this run's changes: the save files must not take them either, or the
+    // files would be out of step with the store's next start.
+    prefs_.OnMovedToMemory([this](const std::string& why) {
+        data_.HoldSaves("the preference store cannot be written: " + why);
+    });
     engine_->Services() = {&prefs_, &data_, &clock_, kits_.get()};
     engine_->AddSystem<engine::ServiceKitsSystem>(*kits_);
     if (options.frozenClockStart) engine_->AddSystem<ClockFollowsFrames>(clock_);
+    engine_->AddSystem<UnsavedRunNotice>(*engine_, data_);
     InstallGameSystems(*engine_);
     RegisterScenes(*engine_);
     // Every run boots through the loading scene the same way, whatever the main scene is made of.
@@ -65,7 +81,6 @@ GameSession::GameSession(const SessionOptions& options, const engine::ServiceKit
 
 GameSession::~GameSession() {
     Quit();
-    engine::Log::OpenFile({});
 }
 
 bool GameSession::InMainScene() {

@@ -58,8 +58,19 @@ public:
     engine::ServiceKits& Kits() { return *kits_; }
     bool InMainScene();
 
+    // Why this run saves nothing (the preference store cannot be written, a save file cannot be read);
+    // empty while it saves. The player is told (UnsavedRunNotice).
+    const std::string& ProgressNotKept() const { return data_.SavesHeld(); }
+
 private:
+    // Opens the diagnostic log in the data folder, before anything that may report damage there.
+    struct FolderLog {
+        explicit FolderLog(const std::filesystem::path& root);
+        ~FolderLog();
+    };
+
     engine::Clock clock_;
+    FolderLog log_;
     engine::DataFolder data_;
     engine::PreferenceStore prefs_;
     // Declared before the engine, so that they outlive it.

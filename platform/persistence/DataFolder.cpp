@@ -160,32 +160,60 @@ std::optional<fs::path> DataFolder::Resolve(std::string_view name) const {
     return root_ / file;
 }
 
-std::optional<std::string> DataFolder::ReadAll(std::string_view name) const {
+DataFolder::ReadOutcome DataFolder::Read(std::string_view name) const {
     const std::optional<fs::path> path = Resolve(name);
-    if (!path) return std::nullopt;
-    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (!path) return {};
+    // Non-blocking, so that a pipe in the file's place cannot stall the start.
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) Log::Error(posix::ErrorText("cannot open " + path->string()));
-        return std::nullopt;
+        if (errno == ENOENT) return {};
+        const std::string error = posix::ErrorText("cannot read " + path->string());
+        Log::Error(error);
+        if (errno == ELOOP) return {std::nullopt, "a link that leads nowhere"};
+        HoldSaves(error);
+        return {};
     }
-    std::string content;
+    ReadOutcome outcome;
     struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (!regular) errno = EISDIR;
-    const bool read = regular && ReadToEnd(fd, kMaxFileBytes, content);
-    if (!read) Log::Error(posix::ErrorText("cannot read " + path->string()));
+    if (::fstat(fd, &info) != 0) {
+        HoldSaves(posix::ErrorText("cannot read " + path->string()));
+    } else if (!S_ISREG(info.st_mode)) {
+        outcome.damage = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a plain file";
+    } else if (std::string content; ReadToEnd(fd, kMaxFileBytes, content)) {
+        outcome.text = std::move(content);
+    } else if (errno == EFBIG) {
+        outcome.damage = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    } else {
+        const std::string error = posix::ErrorText("cannot read " + path->string());
+        Log::Error(error);
+        HoldSaves(error);
+    }
     ::close(fd);
-    if (!read) return std::nullopt;
-    return content;
+    if (!outcome.damage.empty()) Log::Error("cannot read " + path->string() + ": " + outcome.damage);
+    return outcome;
 }
 
 bool DataFolder::Exists(std::string_view name) const {
     const std::optional<fs::path> path = Resolve(name);
     std::error_code ec;
-    return path && fs::is_regular_file(*path, ec);
+    return path && fs::symlink_status(*path, ec).type() != fs::file_type::not_found;
+}
+
+void DataFolder::HoldSaves(std::string_view reason) const {
+    if (!heldBecause_.empty()) return;
+    heldBecause_ = reason;
+    Log::Error("nothing more is saved in " + root_.string() + " for this run: " + heldBecause_);
+}
+
+bool DataFolder::Refused(std::string_view what, std::string_view name) const {
+    if (heldBecause_.empty()) return false;
+    Log::Warning(std::string(what) + " " + std::string(name) + " refused: saving is held (" + heldBecause_ +
+                 ")");
+    return true;
 }
 
 bool DataFolder::Delete(std::string_view name) const {
+    if (Refused("deleting", name)) return false;
     const std::optional<fs::path> path = Resolve(name);
     if (!path) return false;
     if (::unlink(path->c_str()) != 0) {
@@ -199,6 +227,7 @@ bool DataFolder::Delete(std::string_view name) const {
 }
 
 bool DataFolder::Replace(std::string_view name, std::string_view content) const {
+    if (Refused("saving", name)) return false;
     const std::optional<fs::path> path = Resolve(name);
     if (!path) return false;
     if (const std::optional<std::string> error = WriteReplacement(*path, content)) {
@@ -209,6 +238,7 @@ bool DataFolder::Replace(std::string_view name, std::string_view content) const 
 }
 
 std::optional<fs::path> DataFolder::SetAside(std::string_view name, std::string_view reason) const {
+    if (Refused("setting aside", name)) return std::nullopt;
     const std::optional<fs::path> path = Resolve(name);
     if (!path) return std::nullopt;
     const Clock& clock = clock_ != nullptr ? *clock_ : systemClock_;

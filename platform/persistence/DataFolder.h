@@ -38,8 +38,19 @@ public:
     // temporary-file prefix.
     std::optional<std::filesystem::path> Resolve(std::string_view name) const;
 
-    // The whole content; nothing if the file is missing (not logged: a first start) or unreadable (logged).
-    std::optional<std::string> ReadAll(std::string_view name) const;
+    // What Read found. A file that cannot be a save file of ours (a folder or another kind of file in
+    // its place, a file over kMaxFileBytes) is damage, to be set aside; a file that is there but cannot
+    // be read (no permission, an input error) is kept: it may be a sound save, so saving stops for the
+    // run (HoldSaves) rather than writing over it.
+    struct ReadOutcome {
+        std::optional<std::string> text;  // the whole content, when read
+        std::string damage;               // why the file is not one of ours, when it is not
+    };
+    // Nothing (not logged) for a missing file, a first start; every other failure is logged.
+    ReadOutcome Read(std::string_view name) const;
+    // Read's text alone.
+    std::optional<std::string> ReadAll(std::string_view name) const { return Read(name).text; }
+    // Whether anything (a file, a folder, a link) is at the name's place.
     bool Exists(std::string_view name) const;
     // True once the file is gone (also when it was never there).
     bool Delete(std::string_view name) const;
@@ -50,10 +61,20 @@ public:
     // starts from what is sound. Gives the new path; nothing if the file is missing or cannot be moved.
     std::optional<std::filesystem::path> SetAside(std::string_view name, std::string_view reason) const;
 
+    // From now on for this run, Replace, Delete and SetAside change nothing (each refusal logged):
+    // what the game holds in memory no longer matches what it could store, and writing part of it
+    // would put the files out of step with each other. The first reason is kept.
+    void HoldSaves(std::string_view reason) const;
+    // Why saving is held; empty while it is not.
+    const std::string& SavesHeld() const { return heldBecause_; }
+
 private:
     void RemoveLeftoverTemporaries() const;
+    // True (the refusal logged) while saves are held.
+    bool Refused(std::string_view what, std::string_view name) const;
 
     std::filesystem::path root_;
+    mutable std::string heldBecause_;
     Clock systemClock_;
     const Clock* clock_;
 };

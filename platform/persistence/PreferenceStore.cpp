@@ -32,7 +32,9 @@ constexpr const char* kCreateTableSql =
 // left half-written, while power loss may roll back the last commits. FULL adds an fsync to every set
 // (measured: about 120 us a set against 23 us) on a store written every second and on taps.
 constexpr const char* kJournalSql[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"};
-constexpr int kBusyTimeoutMs = 1000;
+// Another program holding the store (the game's own copies are kept out by the folder lock) makes a
+// write wait this long at most, once: the store then goes on in memory.
+constexpr int kBusyTimeoutMs = 5;
 
 enum class OpenOutcome { Ready, Damaged, Unavailable };
 
@@ -99,6 +101,16 @@ OpenOutcome TryOpen(const std::string& file, sqlite3*& db, std::string& why) {
             why = "integrity check: " + verdict;
             return OpenOutcome::Damaged;
         }
+    }
+    // A database of another program is left as it is: our table is added only to an empty one.
+    std::string foreign;
+    if (code == SQLITE_OK)
+        code = QueryFirst(
+            db, "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'preferences')",
+            foreign);
+    if (code == SQLITE_OK && foreign != "0") {
+        why = "a database of another program";
+        return OpenOutcome::Damaged;
     }
     std::string none;
     if (code == SQLITE_OK) code = QueryFirst(db, kCreateTableSql, none);
@@ -189,14 +201,37 @@ void PreferenceStore::Open(const fs::path& file, const Clock& clock) {
             outcome = OpenFile(file, db_, statements_, why);
     }
     persistent_ = outcome == OpenOutcome::Ready;
-    if (persistent_) return;
+    file_ = file;
+    if (!persistent_) MoveToMemory(why, {});
+}
+
+void PreferenceStore::MoveToMemory(const std::string& why,
+                                   const std::vector<std::pair<std::string, PrefValue>>& kept) {
     // The game still runs; its preferences just do not outlive this run.
     Close();
-    Log::Error("preference store " + file.string() + " cannot be used (" + why +
+    Log::Error("preference store " + file_.string() + " cannot be used (" + why +
                "); keeping preferences in memory");
-    TryOpen(":memory:", db_, why);
+    std::string ignored;
+    TryOpen(":memory:", db_, ignored);
     statements_ = std::make_unique<PreferenceStatements>(db_);
+    persistent_ = false;
+    for (const auto& [key, value] : kept) Set(key, value);
     lastError_ = why;
+    if (onMovedToMemory_) onMovedToMemory_(why);
+}
+
+void PreferenceStore::OnMovedToMemory(std::function<void(const std::string& why)> observer) {
+    onMovedToMemory_ = std::move(observer);
+    if (!persistent_ && onMovedToMemory_) onMovedToMemory_(lastError_);
+}
+
+bool PreferenceStore::Written(int code) {
+    if (code == SQLITE_DONE || !persistent_) return true;
+    // The file took part of this run's changes and will take no more: what it holds is kept for the
+    // rest of the run, in memory, with the change that failed.
+    const std::string why = lastError_;
+    MoveToMemory(why, All());
+    return false;
 }
 
 void PreferenceStore::Close() {
@@ -243,7 +278,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return Get<std::string>(key).value_or(std::string(def));
 }
 
-void PreferenceStore::Set(std::string_view key, const PrefValue& value) {
+int PreferenceStore::Store(std::string_view key, const PrefValue& value) {
     SqliteStatement& set = statements_->set;
     StatementUse use(set);
     set.BindText(1, key);
@@ -256,7 +291,11 @@ void PreferenceStore::Set(std::string_view key, const PrefValue& value) {
             if constexpr (std::is_same_v<V, std::string>) set.BindText(3, v);
         },
         value);
-    Run(set, "save", key);
+    return Run(set, "save", key);
+}
+
+void PreferenceStore::Set(std::string_view key, const PrefValue& value) {
+    if (!Written(Store(key, value))) Store(key, value);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -278,16 +317,24 @@ bool PreferenceStore::HasKey(std::string_view key) {
     return Run(has, "read", key) == SQLITE_ROW;
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
+int PreferenceStore::Remove(std::string_view key) {
     SqliteStatement& remove = statements_->remove;
     StatementUse use(remove);
     remove.BindText(1, key);
-    Run(remove, "delete", key);
+    return Run(remove, "delete", key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (!Written(Remove(key))) Remove(key);
+}
+
+int PreferenceStore::RemoveAll() {
+    StatementUse use(statements_->removeAll);
+    return Run(statements_->removeAll, "delete all");
 }
 
 void PreferenceStore::DeleteAll() {
-    StatementUse use(statements_->removeAll);
-    Run(statements_->removeAll, "delete all");
+    if (!Written(RemoveAll())) RemoveAll();
 }
 
 std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() {

@@ -4,6 +4,7 @@
 // reads fall back to the caller's default. Main thread only.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,9 @@ public:
     static constexpr std::string_view kFileName = "/preferences.sqlite";
 
     // Opens the store, creating it if missing. A file that is not a sound store of ours (not SQLite,
-    // damaged, a foreign schema) is set aside with a time-stamped name, from `clock` when given, and a
-    // fresh store takes its place. If even that fails the store lives in memory for this run.
+    // damaged, a foreign schema, another program's database) is set aside unchanged with a time-stamped
+    // name, from `clock` when given, and a fresh store takes its place. If even that fails, or the file
+    // cannot be used (no access, held by another program), the store lives in memory for this run.
     explicit PreferenceStore(std::filesystem::path file, const Clock* clock = nullptr);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -53,13 +55,24 @@ public:
     // Whether the last operation succeeded, and what went wrong otherwise (for tests and diagnostics).
     bool Ok() const { return lastError_.empty(); }
     const std::string& LastError() const { return lastError_; }
-    // False when the file could not be used and the store lives in memory.
+    // False when the file could not be used and the store lives in memory. A store that cannot write
+    // its file (held by another program, a read-only folder, a full disk) moves to memory at the first
+    // failed change, with what the file held: the rest of the run reads what it wrote.
     bool Persistent() const { return persistent_; }
+    // Called once the store lives in memory (at once if it already does), with the reason.
+    void OnMovedToMemory(std::function<void(const std::string& why)> observer);
 
 private:
     void Open(const std::filesystem::path& file, const Clock& clock);
     void Close();
+    void MoveToMemory(const std::string& why, const std::vector<std::pair<std::string, PrefValue>>& kept);
+    // Whether a change's outcome left the store as asked; on a failed write to the file the store moves
+    // to memory and gives false, so that the caller makes the change again there.
+    bool Written(int code);
     void Set(std::string_view key, const PrefValue& value);
+    int Store(std::string_view key, const PrefValue& value);
+    int Remove(std::string_view key);
+    int RemoveAll();
     // The stored value of `key` when it has the type `T` and fits it.
     template <class T>
     std::optional<T> Get(std::string_view key);
@@ -71,6 +84,8 @@ private:
     std::unique_ptr<PreferenceStatements> statements_;
     std::string lastError_;
     bool persistent_ = false;
+    std::filesystem::path file_;
+    std::function<void(const std::string&)> onMovedToMemory_;
 };
 
 }  // namespace engine

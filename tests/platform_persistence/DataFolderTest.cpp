@@ -80,13 +80,39 @@ TEST_F(DataFolderTest, WholeFilesAreReadReplacedAndDeleted) {
     EXPECT_TRUE(data.Delete("/CountDataPath"));  // already gone
 }
 
-TEST_F(DataFolderTest, ReadingAFolderIsAnError) {
+// A folder in a save file's place is not a save of ours: damage, moved aside whole, after which the
+// file saves again.
+TEST_F(DataFolderTest, AFolderInAFilesPlaceIsDamage) {
     fs::create_directory(scratch.Path() / "mf_UpgradeData");
+    WriteFile(scratch.Path() / "mf_UpgradeData" / "inside", "kept");
     engine::Log::StartCapture();
-    EXPECT_EQ(data.ReadAll("/mf_UpgradeData"), std::nullopt);
+    const engine::DataFolder::ReadOutcome read = data.Read("/mf_UpgradeData");
     EXPECT_TRUE(engine::Log::Captured("cannot read"));
     engine::Log::StopCapture();
-    EXPECT_FALSE(data.Exists("/mf_UpgradeData"));
+    EXPECT_EQ(read.text, std::nullopt);
+    EXPECT_EQ(read.damage, "a folder, not a file");
+    EXPECT_EQ(data.SavesHeld(), "") << "damage is no reason to stop saving";
+    EXPECT_TRUE(data.Exists("/mf_UpgradeData"));
+    const std::optional<fs::path> aside = data.SetAside("/mf_UpgradeData", read.damage);
+    ASSERT_TRUE(aside);
+    EXPECT_TRUE(fs::exists(*aside / "inside"));
+    EXPECT_TRUE(data.Replace("/mf_UpgradeData", "{}"));
+}
+
+TEST_F(DataFolderTest, WhileSavesAreHeldNothingChanges) {
+    WriteFile(scratch.Path() / "mf_UpgradeData", "mine");
+    WriteFile(scratch.Path() / "CountDataPath", "{}");
+    data.HoldSaves("the store is away");
+    data.HoldSaves("a later reason");
+    EXPECT_EQ(data.SavesHeld(), "the store is away") << "the first reason is kept";
+    engine::Log::StartCapture();
+    EXPECT_FALSE(data.Replace("/mf_UpgradeData", "new"));
+    EXPECT_FALSE(data.Delete("/CountDataPath"));
+    EXPECT_FALSE(data.SetAside("/CountDataPath", "damaged"));
+    EXPECT_TRUE(engine::Log::Captured("saving /mf_UpgradeData refused: saving is held (the store is away)"));
+    engine::Log::StopCapture();
+    EXPECT_EQ(FileNames(scratch.Path()), (std::vector<std::string>{"CountDataPath", "mf_UpgradeData"}));
+    EXPECT_EQ(data.ReadAll("/mf_UpgradeData"), "mine");
 }
 
 TEST_F(DataFolderTest, LeftoverTemporariesAreRemovedAtStart) {

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "tests/platform_persistence/FileContent.h"
@@ -167,6 +169,14 @@ void ForeignSchema(const std::filesystem::path& file) {
     sqlite3_close(db);
 }
 
+void AnotherProgramsDatabase(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE songs (title TEXT); INSERT INTO songs VALUES ('a song')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
 void Folder(const std::filesystem::path& file) {
     std::filesystem::create_directory(file);
 }
@@ -176,6 +186,7 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsSetAsideAndAFreshOneUsed) {
                             {"a damaged page", OverwriteMiddle},
                             {"cut short", Truncate},
                             {"someone else's table", ForeignSchema},
+                            {"another program's database", AnotherProgramsDatabase},
                             {"a folder in its place", Folder}};
     for (const Damage& damage : cases) {
         dalvony_test::TempFolder scratch;
@@ -239,6 +250,38 @@ TEST_F(PreferenceStoreTest, StoreThatCannotBeReachedIsKeptAndMemoryUsed) {
     PreferenceStore store(StoreFile());
     EXPECT_EQ(store.GetInt("mf_gems"), 10);
     EXPECT_FALSE(store.HasKey("in_memory"));
+}
+
+// Another program takes the store during the run: the first change that cannot be written moves the
+// store to memory with everything it held, the change included, and says so once.
+TEST_F(PreferenceStoreTest, AStoreThatStopsTakingWritesGoesOnInMemory) {
+    PreferenceStore store(StoreFile(), &clock);
+    store.SetString("mf_gamecurrency", "7,3");
+    store.SetInt("cow_in_feeding", 4);
+    std::vector<std::string> told;
+    store.OnMovedToMemory([&](const std::string& why) { told.push_back(why); });
+    EXPECT_TRUE(told.empty());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::Log::StartCapture();
+    store.SetInt("cow_in_feeding", 5);
+    store.SetInt("cow_in_milking", 1);
+    EXPECT_TRUE(engine::Log::Captured("keeping preferences in memory"));
+    engine::Log::StopCapture();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_FALSE(store.Persistent());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("locked"), std::string::npos) << told[0];
+    EXPECT_EQ(store.GetString("mf_gamecurrency"), "7,3");
+    EXPECT_EQ(store.GetInt("cow_in_feeding"), 5);
+    EXPECT_EQ(store.GetInt("cow_in_milking"), 1);
+    PreferenceStore file(StoreFile());
+    EXPECT_EQ(file.GetInt("cow_in_feeding"), 4) << "the file keeps what it held";
+    EXPECT_FALSE(file.HasKey("cow_in_milking"));
 }
 
 TEST_F(PreferenceStoreTest, MissingFolderFallsBackToMemory) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "tests/scenarios/ScriptRun.h"
@@ -114,6 +115,18 @@ TEST(RunnerTest, PreferenceBytesThatAreNotUtf8AreShownEscaped) {
     ASSERT_EQ(run.states.size(), 1u);
     // A lone byte and a surrogate's encoding are escaped; the well-formed "é" is kept.
     EXPECT_EQ(run.states[0]["prefs"]["Name"], "a\\xFF\xc3\xa9\\xED\\xA0\\x80b");
+}
+
+// The log opens before the store and the data folder, so what they find at start is in it too.
+TEST(RunnerTest, StartUpFindingsReachTheLogFile) {
+    dalvony_test::TempFolder data;
+    std::ofstream(data.Path() / "preferences.sqlite") << "not a database";
+    std::ofstream(data.Path() / ".tmp-CountDataPath.Ab12Cd") << "half a save";
+    EXPECT_EQ(Play(data.Path(), "state\n").exitCode, 0);
+    std::ifstream log(data.Path() / "dalvony.log");
+    const std::string text(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(text.find("preferences.sqlite is damaged"), std::string::npos) << text;
+    EXPECT_NE(text.find("removed unfinished save"), std::string::npos) << text;
 }
 
 TEST(RunnerTest, DiagnosticsAlsoGoToTheDataFolder) {
