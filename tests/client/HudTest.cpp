@@ -75,10 +75,10 @@ TEST_F(HudTest, CanvasGroupAlphaFadesTheWholeHud) {
 }
 
 TEST_F(HudTest, EverySpriteDrawsInsideItsOwnBox) {
-    const char* names[] = {"coin",    "gem",   "calf",  "hand",   "lock",  "upgrade", "arrow",
-                           "star",    "close", "store", "person", "gear",  "sound",   "music",
-                           "vibrate", "clock", "video", "truck",  "check", "plus",    "circle",
-                           "button",  "bar",   "panel", ""};
+    const char* names[] = {"coin",  "gem",     "calf",   "calf_brown", "autoclick", "pinch", "hand",
+                           "lock",  "upgrade", "arrow",  "star",       "close",     "store", "person",
+                           "gear",  "sound",   "music",  "vibrate",    "clock",     "video", "truck",
+                           "check", "plus",    "circle", "button",     "bar",       "panel", ""};
     GameObject& canvas = *farm.button->gameObject().Parent();
     farm.button->gameObject().SetActive(false);
     farm.bar->gameObject().SetActive(false);

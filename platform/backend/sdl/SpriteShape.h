@@ -1,10 +1,10 @@
 #pragma once
 // The UI's sprites, drawn by our own code from primitives: no image file is read. A sprite name picks
 // the drawing by the first of these words it contains (case ignored):
-//   coin money cash · gem diamond · calf baby cow · hand · lock · upgrade arrow_up · arrow · star level ·
-//   close cross · store shop · manager person worker · setting gear · sound speaker · music ·
-//   vibrat haptic · clock time · video · truck · check tick · plus · circle dot round · button btn ·
-//   bar fill slider · panel bg background frame
+//   coin money cash · gem diamond · calf_brown brown · calf baby cow · autoclick · pinch · hand · lock ·
+//   upgrade arrow_up · arrow · star level · close cross · store shop · manager person worker · setting gear ·
+//   sound speaker · music · vibrat haptic · clock time · video · truck · check tick · plus · circle dot round
+//   · button btn · bar fill slider · panel bg background frame
 // Anything else, and the empty name, is a plain rectangle in the image's colour.
 
 #include <string_view>
@@ -13,7 +13,7 @@ namespace engine {
 
 // clang-format off
 enum class SpriteShape : unsigned char {
-    Rectangle, Coin, Gem, Calf, Hand, Lock, ArrowUp, Arrow, Star, Close, Store, Person, Gear, Speaker, Music,
+    Rectangle, Coin, Gem, Calf, CalfBrown, TapHand, Pinch, Hand, Lock, ArrowUp, Arrow, Star, Close, Store, Person, Gear, Speaker, Music,
     Vibration, Clock, Video, Truck, Check, Plus, Circle, Button, Bar, Panel,
 };
 // clang-format on

@@ -21,9 +21,13 @@ constexpr std::array kMatches{
     Match{"cash", SpriteShape::Coin},
     Match{"gem", SpriteShape::Gem},
     Match{"diamond", SpriteShape::Gem},
+    Match{"calf_brown", SpriteShape::CalfBrown},  // before "calf"
+    Match{"brown", SpriteShape::CalfBrown},
     Match{"calf", SpriteShape::Calf},
     Match{"baby", SpriteShape::Calf},
     Match{"cow", SpriteShape::Calf},
+    Match{"autoclick", SpriteShape::TapHand},
+    Match{"pinch", SpriteShape::Pinch},
     Match{"hand", SpriteShape::Hand},
     Match{"clock", SpriteShape::Clock},  // before "lock", which it contains
     Match{"lock", SpriteShape::Lock},
@@ -121,16 +125,28 @@ void Gem(const Painter& p, const Box& b) {
     p.Poly({b.At(0.36f, 0.38f), b.At(0.64f, 0.38f), b.At(0.5f, 0.92f)}, p.C(0x4CC6F5));
 }
 
-void Calf(const Painter& p, const Box& b) {
-    p.Circle(b.At(0.2f, 0.35f), b.S(0.13f), p.C(0x6B4A2E));
-    p.Circle(b.At(0.8f, 0.35f), b.S(0.13f), p.C(0x6B4A2E));
-    p.Circle(b.At(0.5f, 0.48f), b.S(0.34f), p.C(0xFFFFFF));
-    p.Circle(b.At(0.36f, 0.32f), b.S(0.12f), p.C(0x2B2B2B));
+// A calf's face: `coat` with a patch of `patch`, ears of `ears`.
+void CalfFace(const Painter& p, const Box& b, unsigned coat, unsigned patch, unsigned ears) {
+    p.Circle(b.At(0.2f, 0.35f), b.S(0.13f), p.C(ears));
+    p.Circle(b.At(0.8f, 0.35f), b.S(0.13f), p.C(ears));
+    p.Circle(b.At(0.5f, 0.48f), b.S(0.36f), p.C(0x2B2B2B, 0.35f));  // outline on a white key
+    p.Circle(b.At(0.5f, 0.48f), b.S(0.34f), p.C(coat));
+    p.Circle(b.At(0.36f, 0.32f), b.S(0.12f), p.C(patch));
+    p.Circle(b.At(0.66f, 0.3f), b.S(0.08f), p.C(patch));
     p.Rect(b.At(0.3f, 0.58f), b.At(0.7f, 0.84f), p.C(0xF4A7B4), b.S(0.12f));
     p.Circle(b.At(0.4f, 0.71f), b.S(0.035f), p.C(0x9A4B5A));
     p.Circle(b.At(0.6f, 0.71f), b.S(0.035f), p.C(0x9A4B5A));
     p.Circle(b.At(0.38f, 0.45f), b.S(0.045f), p.C(0x111111));
     p.Circle(b.At(0.62f, 0.45f), b.S(0.045f), p.C(0x111111));
+}
+
+// Black and white: the Holstein calf; brown with a white blaze.
+void Calf(const Painter& p, const Box& b) {
+    CalfFace(p, b, 0xFFFFFF, 0x2B2B2B, 0x2B2B2B);
+}
+
+void CalfBrown(const Painter& p, const Box& b) {
+    CalfFace(p, b, 0xA0673A, 0xF3E3CF, 0x6B4A2E);
 }
 
 void Hand(const Painter& p, const Box& b) {
@@ -140,6 +156,27 @@ void Hand(const Painter& p, const Box& b) {
     p.Rect(b.At(0.42f, 0.05f), b.At(0.58f, 0.6f), skin, b.S(0.08f));
     p.Rect(b.At(0.27f, 0.45f), b.At(0.77f, 0.95f), skin, b.S(0.14f));
     p.Rect(b.At(0.12f, 0.5f), b.At(0.34f, 0.68f), skin, b.S(0.08f));  // thumb
+}
+
+// The auto-click hand: the pointing hand with the rays of a quick tap above its fingertip.
+void TapHand(const Painter& p, const Box& b) {
+    Hand(p, {b.At(0.12f, 0.22f), b.w * 0.78f, b.h * 0.78f});
+    const ImU32 ray = p.C(0xFFD23F);
+    p.Line(b.At(0.5f, 0.16f), b.At(0.5f, 0.02f), ray, b.S(0.07f));
+    p.Line(b.At(0.3f, 0.2f), b.At(0.18f, 0.08f), ray, b.S(0.07f));
+    p.Line(b.At(0.7f, 0.2f), b.At(0.82f, 0.08f), ray, b.S(0.07f));
+}
+
+// The zoom hint: two fingertips moving apart along a diagonal.
+void Pinch(const Painter& p, const Box& b) {
+    const ImU32 track = p.C(0xFFFFFF, 0.7f), tip = p.C(0xFFD2AE), edge = p.C(0x7A4E2D);
+    p.Line(b.At(0.2f, 0.8f), b.At(0.8f, 0.2f), track, b.S(0.05f));
+    for (ImVec2 at : {b.At(0.3f, 0.7f), b.At(0.7f, 0.3f)}) {
+        p.Circle(at, b.S(0.15f), edge);
+        p.Circle(at, b.S(0.12f), tip);
+    }
+    p.Poly({b.At(0.92f, 0.08f), b.At(0.9f, 0.3f), b.At(0.7f, 0.1f)}, track);
+    p.Poly({b.At(0.08f, 0.92f), b.At(0.1f, 0.7f), b.At(0.3f, 0.9f)}, track);
 }
 
 void Lock(const Painter& p, const Box& b) {
@@ -304,6 +341,15 @@ void DrawSprite(ImDrawList& list, SpriteShape shape, ImVec2 min, ImVec2 max, ImV
             break;
         case SpriteShape::Calf:
             Calf(p, icon);
+            break;
+        case SpriteShape::CalfBrown:
+            CalfBrown(p, icon);
+            break;
+        case SpriteShape::TapHand:
+            TapHand(p, icon);
+            break;
+        case SpriteShape::Pinch:
+            Pinch(p, icon);
             break;
         case SpriteShape::Hand:
             Hand(p, icon);
