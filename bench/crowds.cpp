@@ -16,36 +16,23 @@
 #include <memory>
 #include <vector>
 
+#include "bench/NavField.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavAgentSystem.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace {
 
-using engine::NavBox;
 using engine::Vec3;
 
-constexpr float kHalfSize = 100.0f;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kRadius = 0.5f;
 constexpr float kSpeed = 3.5f;
 constexpr float kClose = 0.9f * 2 * kRadius;
 
-const std::vector<NavBox> kGround = {{{0, -0.5f, 0}, {2 * kHalfSize, 1, 2 * kHalfSize}}};
-
-std::vector<NavBox> Barns() {
-    engine::Random random(7);
-    std::vector<NavBox> boxes;
-    for (int i = 0; i < 20; ++i)
-        boxes.push_back({{random.Range(-80.0f, 80.0f), 2, random.Range(-80.0f, 80.0f)},
-                         {random.Range(4.0f, 16.0f), 4, random.Range(4.0f, 16.0f)},
-                         random.Range(0.0f, 90.0f)});
-    return boxes;
-}
-
-Vec3 RandomPoint(engine::Random& random) {
-    return {random.Range(-kHalfSize + 2, kHalfSize - 2), 0, random.Range(-kHalfSize + 2, kHalfSize - 2)};
-}
+using bench_field::Barns;
+using bench_field::kGround;
+using bench_field::RandomPoint;
 
 // The same few operations over either crowd.
 class Crowd {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "bench/NavField.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavAgentSystem.h"
@@ -20,25 +22,11 @@ using engine::NavBox;
 using engine::Vec3;
 
 constexpr int kAgents = 300;
-constexpr int kObstacles = 20;
-constexpr float kHalfSize = 100.0f;
 constexpr float kDt = 1.0f / 60.0f;
 
-const std::vector<NavBox> kGround = {{{0, -0.5f, 0}, {2 * kHalfSize, 1, 2 * kHalfSize}}};
-
-std::vector<NavBox> Obstacles() {
-    engine::Random random(7);
-    std::vector<NavBox> boxes;
-    for (int i = 0; i < kObstacles; ++i)
-        boxes.push_back({{random.Range(-80.0f, 80.0f), 2, random.Range(-80.0f, 80.0f)},
-                         {random.Range(4.0f, 16.0f), 4, random.Range(4.0f, 16.0f)},
-                         random.Range(0.0f, 90.0f)});
-    return boxes;
-}
-
-Vec3 RandomPoint(engine::Random& random) {
-    return {random.Range(-kHalfSize + 2, kHalfSize - 2), 0, random.Range(-kHalfSize + 2, kHalfSize - 2)};
-}
+using bench_field::kGround;
+using bench_field::RandomPoint;
+const auto Obstacles = bench_field::Barns;
 
 bool Standing(const engine::NavAgentSystem& agents, engine::NavAgentId id) {
     return !agents.PathPending(id) && agents.Velocity(id).SqrLength() == 0;

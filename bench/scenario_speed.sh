@@ -6,24 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-if [[ ! -x $build/app/dalvony ]]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target dalvony >/dev/null
-fi
-game=$build/app/dalvony
+. scripts/headless-farm.sh
+use_game "$build"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 # A saved farm: first start, then stations sized for a herd of fifty, every station open.
-printf 'call TutorialPanel.CloseTutorial\nstate\n' | "$game" --data "$data" --script - >/dev/null 2>&1
-python3 - "$data/mf_UpgradeData" <<'PY'
-import json, sys
-path = sys.argv[1]
-saved = json.load(open(path))
-for station, capacity in (("feedingData", 20), ("milkingData", 6), ("meatFactoryData", 10)):
-    saved[station]["cowCapacity"] = {"Value": capacity, "Exp": 0}
-open(path, "w").write(json.dumps(saved, separators=(",", ":")))
-PY
+saved_farm "$data" feedingData=20 milkingData=6 meatFactoryData=10
 
 # The hour: keep breeding, keep the wait areas moving and send the trucks (the milk container and the six
 # queues), as a busy player would; a state line at the end of each quarter.

@@ -7,27 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:-200}
 build=${2:-build/release}
-if [[ ! -x $build/app/dalvony ]]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target dalvony >/dev/null
-fi
-game=$build/app/dalvony
+. scripts/headless-farm.sh
+use_game "$build"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 # A farm open up to the meat factory, with room for a herd; trucks take the meat boxes away.
-printf 'call TutorialPanel.CloseTutorial\nstate\n' | "$game" --data "$data" --script - >/dev/null 2>&1
-python3 - "$data/mf_UpgradeData" <<'PY'
-import json, sys
-path = sys.argv[1]
-saved = json.load(open(path))
-for station, capacity in (("feedingData", 12), ("milkingData", 6), ("meatFactoryData", 10)):
-    saved[station]["cowCapacity"] = {"Value": capacity, "Exp": 0}
-saved["feedingData"]["timeToStay"] = 3
-saved["milkingData"]["timeToStay"] = 4
-saved["meatFactoryData"]["timeToStay"] = 5
-open(path, "w").write(json.dumps(saved, separators=(",", ":")))
-PY
+saved_farm "$data" feedingData=12:3 milkingData=6:4 meatFactoryData=10:5
 busy=$data/busy.txt
 {
   echo "pref int IsMilkingUnlock 1"
