@@ -450,6 +450,9 @@ private:
     // Save files.
     template <class Record>
     void ReadSaveFile(std::string_view name, Record& into);
+    // Records lying outside the farm's walkable bounds are put back on the ground (or dropped when there
+    // is no ground to put them on), each with a log line.
+    void PutBackStrayRecords();
     void RestoreCharacter(const CharacterRecord& record);
     // Every counter that walking records stand for is set to what the records say (logged when it
     // changes), so a stop between two save points never leaves counters claiming what does not exist.

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/JsonRecord.h"
 
@@ -49,6 +50,7 @@ void CharacterHandler::ReadLevelData() {
         return true;
     });
     list.erase(unknown, list.end());
+    PutBackStrayRecords();
     // Restoring may add records (an agent's own bookkeeping), so walk a copy of the list.
     const std::vector<CharacterRecord> restored = list;
     for (const CharacterRecord& record : restored) RestoreCharacter(record);
@@ -56,6 +58,34 @@ void CharacterHandler::ReadLevelData() {
     ReadSaveFile(kCountDataFile, countData);
     RebuildCountersFromRecords();
     savedDataRead_ = true;
+}
+
+void CharacterHandler::PutBackStrayRecords() {
+    // A record far off the farm would make its agent search the whole world for the ground every frame.
+    const engine::NavigationSystem* navigation = engine::NavigationSystem::Current();
+    if (!navigation || !navigation->Mesh().IsBuilt()) return;
+    const engine::NavMesh& mesh = navigation->Mesh();
+    constexpr float kMargin = 5;  // metres around the walkable ground
+    auto& list = walkingCharacterData.walkingCharacterList;
+    for (auto it = list.begin(); it != list.end();) {
+        CharacterPathData& record = **it;
+        const engine::Vec3 at = record.currentPosition;
+        if (mesh.WithinBounds(at, kMargin)) {
+            ++it;
+            continue;
+        }
+        const std::string where =
+            "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+        if (const std::optional<engine::Vec3> back = mesh.PutBack(at)) {
+            record.currentPosition = *back;
+            engine::Log::Warning("a walking record at " + where +
+                                 " lies off the farm; put back on the ground");
+            ++it;
+        } else {
+            engine::Log::Warning("a walking record at " + where + " lies off the farm; dropped");
+            it = list.erase(it);
+        }
+    }
 }
 
 void CharacterHandler::RestoreCharacter(const CharacterRecord& record) {

@@ -298,6 +298,27 @@ NavMesh::Nearest NavMesh::FindNearest(Vec3 p) const {
     return FindNearestWithin(p, reach + Vec3::One());
 }
 
+bool NavMesh::WithinBounds(Vec3 p, float margin) const {
+    if (!query_) return false;
+    const auto within = [margin](float v, float low, float high) {
+        return v >= low - margin && v <= high + margin;
+    };
+    return within(p.x, boundsMin_.x, boundsMax_.x) && within(p.y, boundsMin_.y, boundsMax_.y) &&
+           within(p.z, boundsMin_.z, boundsMax_.z);
+}
+
+std::optional<Vec3> NavMesh::PutBack(Vec3 p) const {
+    if (!query_) return std::nullopt;
+    const auto clamp = [](float v, float low, float high) {
+        return std::isfinite(v) ? std::clamp(v, low, high) : low;
+    };
+    const Vec3 inside{clamp(p.x, boundsMin_.x, boundsMax_.x), clamp(p.y, boundsMin_.y, boundsMax_.y),
+                      clamp(p.z, boundsMin_.z, boundsMax_.z)};
+    const Nearest near = FindNearest(inside);
+    if (!near.ref) return std::nullopt;
+    return near.point;
+}
+
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 p, float maxDistance) const {
     if (!(maxDistance >= 0)) return std::nullopt;
     const Nearest near = FindNearestWithin(p, {maxDistance, maxDistance, maxDistance});

@@ -69,6 +69,13 @@ public:
     // Slides from `from` toward `to` without leaving the mesh; returns where the move ends.
     Vec3 MoveAlongSurface(Vec3 from, Vec3 to) const;
 
+    // Whether p lies within the mesh's bounding box grown by `margin` on every side (false for a point
+    // that is not finite, or when no mesh is built).
+    bool WithinBounds(Vec3 p, float margin) const;
+    // The point of the mesh nearest to p's nearest point of the bounding box: where something that
+    // strayed off the mesh is put back. Nothing when no mesh is built.
+    std::optional<Vec3> PutBack(Vec3 p) const;
+
 private:
     struct Nearest {
         dtPolyRef ref = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -127,6 +128,25 @@ TEST(RunnerTest, StartUpFindingsReachTheLogFile) {
     const std::string text(std::istreambuf_iterator<char>(log), {});
     EXPECT_NE(text.find("preferences.sqlite is damaged"), std::string::npos) << text;
     EXPECT_NE(text.find("removed unfinished save"), std::string::npos) << text;
+}
+
+// A cow saved far off the farm is put back on the ground before its agent starts: a second of game
+// time stays a second of work, and the record is saved where it now is.
+TEST(RunnerTest, ARecordFarOffTheFarmIsPutBackOnTheGround) {
+    dalvony_test::TempFolder data;
+    std::ofstream(data.Path() / "WalkingCharacterData")
+        << R"({"walkingCharacterList":[{"characterType":0,"currentPosition":{"x":1e8,"y":0,"z":-1e8}}]})";
+    ScriptRun run = Play(data.Path(), "advance 1\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.states[0]["walking"]["0"], 1) << "the calf is kept";
+    std::ifstream log(data.Path() / "dalvony.log");
+    const std::string text(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(text.find("lies off the farm; put back on the ground"), std::string::npos) << text;
+    std::ifstream saved(data.Path() / "WalkingCharacterData");
+    const nlohmann::json walking = nlohmann::json::parse(saved);
+    const nlohmann::json& at = walking["walkingCharacterList"][0]["currentPosition"];
+    EXPECT_LT(std::abs(at["x"].get<double>()), 1000);
+    EXPECT_LT(std::abs(at["z"].get<double>()), 1000);
 }
 
 TEST(RunnerTest, DiagnosticsAlsoGoToTheDataFolder) {
