@@ -78,6 +78,13 @@ const std::vector<OptionRow>& Table() {
         // The folder itself is read by DataFolder, which also refuses an empty one.
         {"--data", "DIR", "the data folder (saves, preferences, log)", "a folder",
          [](Options&, std::string_view) { return true; }},
+        {"--ads", "max|test", "test: every video is faked and pays at once (default max: the ad kit's videos)",
+         "max or test",
+         [](Options& o, std::string_view v) {
+             auto facade = ParseAdsFacade(v);
+             if (facade) o.ads = *facade;
+             return facade.has_value();
+         }},
         {"--size", "WxH", "window size (default 540x960, portrait; else the size of the last run)",
          "a size such as 540x960, each side 16 to 8192",
          [](Options& o, std::string_view v) { return ParseSize(v, o.window); }},

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/WireAds.h"
+
 namespace dalvony {
 
 struct WindowOptions {
@@ -23,6 +25,7 @@ struct Options {
     std::optional<double> seconds;
     std::uint64_t seed = 1;
     std::optional<std::string> script;  // headless only
+    AdsFacade ads = AdsFacade::Mediation;
     WindowOptions window;
     // Outside services: where the remote configuration comes from (none: the defaults), and whether
     // consent rules apply (none: from the locale's territory; scripts take "no").

@@ -10,6 +10,7 @@
 #include "app/RunLimits.h"
 #include "app/StateLine.h"
 #include "farm/CharacterHandler.h"
+#include "platform/ads/LocalAdKit.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -34,6 +35,14 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+std::optional<engine::AdOutcome> ParseAdOutcome(std::string_view word) {
+    if (word == "ready") return engine::AdOutcome::Ready;
+    if (word == "none") return engine::AdOutcome::None;
+    if (word == "fail") return engine::AdOutcome::Fail;
+    if (word == "close-early") return engine::AdOutcome::CloseEarly;
+    return std::nullopt;
 }
 
 std::string_view StripComment(std::string_view line) {
@@ -61,6 +70,8 @@ void ScenarioRunner::Start(engine::TimeSpan clockOffset) {
     session.frozenClockStart = DefaultFrozenClockStart();
     session_ = std::make_unique<GameSession>(session, kits_);
     session_->Clock().SetOffset(clockOffset);
+    // A restart keeps what the script said of ads.
+    engine::LocalAdKit::Get().SetOutcome(adOutcome_);
     // One frame in the main scene, so every component has started before the first command. A boot
     // that waits for the player's consent stops there: the script answers it.
     if (session_->Boot()) session_->Step(engine::kFixedStep);
@@ -156,6 +167,17 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
             return false;
         }
         session_->Clock().Advance(seconds);
+        return true;
+    }
+    if (command == "ad") {
+        if (!expectWords(2, 2)) return false;
+        auto outcome = ParseAdOutcome(words[1]);
+        if (!outcome) {
+            error = "ad takes ready, none, fail or close-early";
+            return false;
+        }
+        adOutcome_ = *outcome;
+        engine::LocalAdKit::Get().SetOutcome(*outcome);
         return true;
     }
     if (command == "restart") {

@@ -5,6 +5,9 @@
 //   advance S | frames N | tap TAG | press PATH | call TYPE.OPERATION [INT]
 //   pref int|float|text KEY V | pause | resume | clock +S|-S | ad ready|none|fail|close-early
 //   restart | state
+// `ad` sets what every video does from then on (also after a restart): ready (a video is there and
+// pays when watched to its end), none (no video is ever available), fail (showing fails with an error
+// code), close-early (the player closes it halfway, unpaid).
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/LocalAdKit.h"
 #include "platform/core/Math.h"
 #include "services/GameSession.h"
 #include "services/ProcessState.h"
@@ -64,6 +68,7 @@ private:
     ProcessState processState_;
     std::unique_ptr<GameSession> session_;
     std::string progressNotKept_;  // of a session ended by a restart
+    engine::AdOutcome adOutcome_ = engine::AdOutcome::FromSettings;
 };
 
 }  // namespace dalvony

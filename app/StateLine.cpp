@@ -13,6 +13,7 @@
 #include "farm/CharacterHandler.h"
 #include "farm/CountData.h"
 #include "logistics/ExportTruckHandler.h"
+#include "platform/ads/LocalAdKit.h"
 #include "platform/camera/Screen.h"
 #include "platform/persistence/JsonRecord.h"
 #include "platform/ui/Button.h"
@@ -136,13 +137,14 @@ Json Visible(const engine::Scene& scene) {
         if (engine::GameObject* object = scene.Find(ref.path); object && object->ActiveInHierarchy())
             names.push_back(ref.field);
     }
-    for (std::string_view group :
-         {"Canvas/Hints", "Canvas/Tutorial", "Canvas/Panels", "Canvas/Panels/PopUpParent"}) {
+    for (std::string_view group : {"Canvas/Hints", "Canvas/Tutorial", "Canvas/Panels",
+                                   "Canvas/Panels/PopUpParent", "Canvas/Panels/RvPanels"}) {
         engine::GameObject* parent = scene.Find(group);
         if (!parent || !parent->ActiveInHierarchy()) continue;
         for (int i = 0; i < parent->ChildCount(); ++i) {
             engine::GameObject& child = parent->Child(i);
-            if (child.Name() != "PopUpParent" && ShowsSomething(child)) names.push_back(child.Name());
+            bool holder = child.Name() == "PopUpParent" || child.Name() == "RvPanels";
+            if (!holder && ShowsSomething(child)) names.push_back(child.Name());
         }
     }
     return names;
@@ -200,6 +202,9 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
         state["visible"] = Visible(session.Engine().CurrentScene());
         state["hudButtons"] = HudButtons(session.Engine().CurrentScene());
     }
+    if (const auto* ad = engine::LocalAdKit::Get().Showing())
+        state["ad"] = {{"format", ad->format == engine::AdFormat::Rewarded ? "rewarded" : "interstitial"},
+                       {"secondsLeft", ad->SecondsLeft()}};
     return state;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/persistence/FolderLock.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
+#include "services/WireAds.h"
 #if DALVONY_HAS_CLIENT
 #include "platform/backend/sdl/Client.h"
 #endif
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
             break;
     }
     const Options& options = line.options;
+    dalvony::SelectAdsFacade(options.ads);
     dalvony::RegisterGameSetups();
     auto dataRoot = engine::DataFolder::RootFromArguments(args);
     if (!dataRoot) return 2;

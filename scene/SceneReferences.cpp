@@ -32,6 +32,7 @@ constexpr SceneReference kReferences[] = {
     {"WorkerHandler", "Controllers/WorkerHandler", K::Group},
     {"TruckHandler", "Controllers/TruckHandler", K::Group},
     {"RvHandler", "Controllers/RvHandler", K::Group},
+    {"AdsManager", "Controllers/AdsManager", K::Group},
 
     // Stations: the level parts under each root, and the buildings without levels.
     {"breedingBuilding", "Farm/Stations/Breeding/Building", K::Building, "OnClickBreeding"},

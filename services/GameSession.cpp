@@ -1,5 +1,6 @@
 #include "services/GameSession.h"
 
+#include "platform/ads/LocalAdKit.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Log.h"
 #include "platform/input/Runtime.h"
@@ -10,6 +11,7 @@
 #include "scene/Scenes.h"
 #include "services/UnsavedRunNotice.h"
 #include "services/WireBoot.h"
+#include "services/WireAds.h"
 
 namespace dalvony {
 namespace {
@@ -29,6 +31,7 @@ private:
 void InstallGameSystems(engine::Engine& engine) {
     engine::InstallRuntimeSystems(engine);
     engine.AddSystem<engine::NavigationSystem>();
+    engine.AddSystem<engine::LocalAdKit>().Configure(LoadAdKitSettings());
 }
 
 engine::Clock MakeClock(const SessionOptions& options) {

@@ -5,19 +5,23 @@
 #include "farm/WireFarm.h"
 #include "logistics/WireTrucks.h"
 #include "presentation/WireHud.h"
+#include "progression/WireOffers.h"
 #include "progression/WireUpgrades.h"
 #include "scene/MainScene.h"
 #include "services/ConsentPanel.h"
+#include "services/WireAds.h"
 
 namespace dalvony {
 
 void RegisterGameSetups() {
     AddMainSceneSetup("economy", [](engine::Scene& scene, const MainSceneAssets&) { WireEconomy(scene); });
+    AddMainSceneSetup("ads", [](engine::Scene& scene, const MainSceneAssets&) { WireAds(scene); });
     AddMainSceneSetup("farm", WireFarm);
     AddMainSceneSetup("cows", WireCows);
     AddMainSceneSetup("hud", WireHud);
     AddMainSceneSetup("trucks", WireTrucks);
     AddMainSceneSetup("upgrades", WireUpgrades);
+    AddMainSceneSetup("offers", WireOffers);
     // The settings' privacy button shows the consent prompt again.
     AddMainSceneSetup("consent",
                       [](engine::Scene& scene, const MainSceneAssets&) { ConsentPanel::AddTo(scene); });

@@ -8,7 +8,8 @@
 //   OnDestroy  once, when its object is destroyed at the end of a frame (only if it was woken)
 //   OnApplicationPause(bool), OnApplicationQuit   to every live component
 //   OnTriggerEnter/OnTriggerExit   from the collider system
-// Derive from Behaviour<T> (it supplies copying for instantiation and the type name).
+// Derive from Behaviour<T> (it supplies copying for instantiation and the type name), or from
+// Behaviour<T, Base> for a concrete type under an abstract component Base.
 
 #include <cstdint>
 #include <memory>
@@ -128,11 +129,13 @@ protected:
 
 std::string_view DemangledTypeName(const char* mangled);
 
-template <class T>
-class Behaviour : public Component {
+template <class T, class Base = Component>
+class Behaviour : public Base {
+    static_assert(std::is_base_of_v<Component, Base>);
+
 public:
-    Behaviour() { frameCalls_ = FrameCalls(); }
-    Behaviour(const Behaviour& other) : Component(other) { frameCalls_ = FrameCalls(); }
+    Behaviour() { this->frameCalls_ = FrameCalls(); }
+    Behaviour(const Behaviour& other) : Base(other) { this->frameCalls_ = FrameCalls(); }
 
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
@@ -144,9 +147,10 @@ public:
     // A type that does not override Update (or LateUpdate) is left out of that pass.
     static constexpr std::uint8_t FrameCalls() {
         std::uint8_t calls = 0;
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) calls |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            calls |= Component::kCallsUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-            calls |= kCallsLateUpdate;
+            calls |= Component::kCallsLateUpdate;
         return calls;
     }
     const OperationTable& Operations() const override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -53,11 +54,13 @@ void Fill(GameObject& object, const UiNode& node) {
     if (node.scrollbar) object.AddComponent<engine::Scrollbar>();
 }
 
-void BuildChildren(engine::Scene& scene, GameObject& parent, const UiNode& node) {
+void BuildChildren(GameObject& parent, const UiNode& node) {
     for (const UiNode& child : node.children) {
-        GameObject& object = engine::CreateUIObject(scene, child.name, &parent);
+        GameObject& object = parent.CreateChild(child.name);
+        object.SetLayer(engine::kUILayer);
+        object.AddComponent<engine::RectTransform>();
         Fill(object, child);
-        BuildChildren(scene, object, child);
+        BuildChildren(object, child);
         if (!child.active) object.SetActive(false);
     }
 }
@@ -68,8 +71,18 @@ GameObject& BuildScreenUi(engine::Scene& scene, const UiNode& root, int sortingO
     GameObject& canvasObject = engine::CreateUIObject(scene, root.name, nullptr);
     canvasObject.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     Fill(canvasObject, root);
-    BuildChildren(scene, canvasObject, root);
+    BuildChildren(canvasObject, root);
     return canvasObject;
+}
+
+std::unique_ptr<GameObject> BuildUiTemplate(const UiNode& root) {
+    auto object = std::make_unique<GameObject>(root.name);
+    object->SetLayer(engine::kUILayer);
+    object->AddComponent<engine::RectTransform>();
+    Fill(*object, root);
+    BuildChildren(*object, root);
+    if (!root.active) object->SetActive(false);
+    return object;
 }
 
 }  // namespace dalvony::build

@@ -1,0 +1,47 @@
+#include "progression/RvRewardPanel.h"
+
+#include <cmath>
+#include <utility>
+
+#include "farm/CharacterHandler.h"
+#include "presentation/UIHandler.h"
+#include "services/AdsManager.h"
+
+namespace dalvony {
+
+std::string OfferAmountText(const IdleCurrency& amount) {
+    // Past 15 digits a double holds no fraction any more.
+    constexpr int kFractionDigits = 15;
+    IdleCurrency whole = amount.Exp < kFractionDigits ? IdleCurrency(std::floor(amount.RealValue())) : amount;
+    return whole.ToShortString("#.##");
+}
+
+namespace offer_panel {
+
+void PlayTapSound() {
+    if (UIHandler* ui = UIHandler::Instance(); ui && ui->hooks.PlayTapSound) ui->hooks.PlayTapSound();
+}
+
+bool WatchVideo(std::function<void()> onReward) {
+    AdsManager* ads = AdsManager::instance;
+    if (ads && ads->HasRewardAdAvailable()) {
+        ads->rewardVideoClosed = nullptr;
+        ads->rewardVideoClosed = std::move(onReward);
+        ads->DisplayRewardAd();
+        return true;
+    }
+    if (CharacterHandler* farm = CharacterHandler::Instance()) {
+        farm->DisableAllTutorial(TutorialType::VideoNotAvailable);
+        if (farm->videoNotAvailableText) farm->videoNotAvailableText->SetActive(true);
+    }
+    if (ads) ads->RequestRewardAd();
+    return false;
+}
+
+void LogRewardedVideo(std::string_view placement) {
+    DataStructure* store = DataStructure::Instance();
+    if (store && store->hooks.LogEvent) store->hooks.LogEvent("rewarded_video", "placement", placement);
+}
+
+}  // namespace offer_panel
+}  // namespace dalvony
