@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/ads/LocalAdKit.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/headless/HeadlessLoop.h"
+#include "platform/backend/sdl/AdCard.h"
 #include "platform/backend/sdl/FrameStats.h"
 #include "platform/backend/sdl/Gl.h"
 #include "platform/backend/sdl/ImGuiLayer.h"
@@ -61,7 +63,10 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
     : engine_(engine), options_(options), window_(std::move(window)) {
     scene_ = std::make_unique<SceneRenderer>();
     imgui_ = ImGuiLayer::Create();
-    if (imgui_) ui_ = std::make_unique<UiRenderer>(*imgui_);
+    if (imgui_) {
+        ui_ = std::make_unique<UiRenderer>(*imgui_);
+        adCard_ = std::make_unique<AdCard>(*imgui_);
+    }
     particles_ = std::make_unique<ParticleRenderer>();
     input_ = std::make_unique<SdlInput>(Input::Get());
     audio_ = SdlAudio::Open(AudioSystem::Get());
@@ -91,6 +96,10 @@ bool Client::Frame(float dt, FrameImage* capture) {
     WindowSize drawable = window_->DrawableSize();
     view_ = Letterbox(drawable, options_.shapes);
     Screen::SetSize(view_.width, view_.height);
+    // An ad coming on screen lifts every finger: the game hears nothing until it is gone.
+    const bool adShown = LocalAdKit::Get().Showing() != nullptr;
+    if (adShown && !adWasShown_) input_->Reset();
+    adWasShown_ = adShown;
     engine_.Step(dt);
     Draw(dt);
     if (capture) *capture = ReadFramebuffer(drawable.width, drawable.height);
@@ -104,6 +113,8 @@ bool Client::Frame(float dt, FrameImage* capture) {
 }
 
 void Client::HandleEvent(const SDL_Event& event) {
+    if (adCard_ && adCard_->HandleEvent(event, LocalAdKit::Get(), window_->Size(), window_->DrawableSize(), view_))
+        return;
     if (input_->Handle(event, window_->Size(), window_->DrawableSize(), view_)) return;
     switch (event.type) {
         case SDL_QUIT:
@@ -164,6 +175,7 @@ void Client::Draw(float dt) {
             ui_->Draw(view_.height);
             particles_->DrawScreen(imgui_->DrawList(), engine_.CurrentScene(), view_.height);
         }
+        adCard_->Draw(LocalAdKit::Get(), {view_.width, view_.height});
         imgui_->Render(view_, drawable);
     }
 }

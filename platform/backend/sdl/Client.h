@@ -17,6 +17,7 @@ union SDL_Event;
 
 namespace engine {
 
+class AdCard;
 class Engine;
 class ImGuiLayer;
 class SdlAudio;
@@ -80,12 +81,14 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<ImGuiLayer> imgui_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<AdCard> adCard_;
     std::unique_ptr<ParticleRenderer> particles_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
     Viewport view_;
     bool quit_ = false;
     bool screenshotRequested_ = false;
+    bool adWasShown_ = false;
 };
 
 }  // namespace engine
