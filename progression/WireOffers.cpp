@@ -34,6 +34,7 @@ struct OfferKindLayout {
 
 struct OffersLayout {
     float moneyFrequency = 5, gemsFrequency = 6, timeTravelFrequency = 7;
+    float buttonScale = 1;
     UiNode panel;
     OfferKindLayout money, gems, timeTravel;
 };
@@ -53,6 +54,8 @@ OffersLayout ReadOffers(const Json& j) {
     layout.timeTravelFrequency = ReadAt(frequencies, "timeTravel", "frequencies", ReadFloat);
     if (!(layout.moneyFrequency > 0 && layout.gemsFrequency > 0 && layout.timeTravelFrequency > 0))
         FailAsset("frequencies", "expected positive seconds");
+    layout.buttonScale = ReadAt(j, "buttonScale", "", ReadFloat);
+    if (!(layout.buttonScale > 0)) FailAsset("buttonScale", "expected a positive scale");
     layout.panel = ParseUiNode(Member(j, "panel", ""), "panel");
     const Json& kinds = Member(j, "kinds", "");
     layout.money = ReadKind(kinds, "money", "kinds");
@@ -115,8 +118,10 @@ void WireOffers(engine::Scene& scene, const MainSceneAssets& assets) {
                                             "timeTravelRewardPanelPre");
 
     for (const char* button : {"moneyButtonPre", "dimondButtonPre", "timeTravelButtonPre"})
-        if (engine::GameObject* flying = resources.FindTemplateToEdit(button))
+        if (engine::GameObject* flying = resources.FindTemplateToEdit(button)) {
+            flying->transform().SetLocalScale(engine::Vec3::One() * layout->buttonScale);
             if (!flying->GetComponent<RandomFlyingButton>()) flying->AddComponent<RandomFlyingButton>();
+        }
 
     auto& handler = home->AddComponent<RvHandler>();
     handler.rvButtonparent = FindReference(scene, "rvButtonparent");
