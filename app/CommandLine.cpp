@@ -78,8 +78,8 @@ const std::vector<OptionRow>& Table() {
         // The folder itself is read by DataFolder, which also refuses an empty one.
         {"--data", "DIR", "the data folder (saves, preferences, log)", "a folder",
          [](Options&, std::string_view) { return true; }},
-        {"--ads", "max|test", "test: every video is faked and pays at once (default max: the ad kit's videos)",
-         "max or test",
+        {"--ads", "max|test",
+         "test: every video is faked and pays at once (default max: the ad kit's videos)", "max or test",
          [](Options& o, std::string_view v) {
              auto facade = ParseAdsFacade(v);
              if (facade) o.ads = *facade;

@@ -111,6 +111,7 @@ TEST(CommandLineTest, HelpVersionAndMistakesAnswerOnTheRightStreamWithTheirStatu
         {"--frames ten", 2, {}, {"--frames takes a whole number"}},
         {"--headless=yes", 2, {}, {"--headless takes no value"}},
         {"--size 10x10", 2, {}, {"--size takes a size"}},
+        {"--ads maybe", 2, {}, {"--ads takes max or test"}},
     };
     TempFolder scratch;
     const std::filesystem::path err = scratch.Path() / "stderr";
@@ -138,6 +139,17 @@ TEST(CommandLineTest, AnOptionValueMayFollowAnEqualsSign) {
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_TRUE(nlohmann::json::parse(o.out).contains("money"));
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "dalvony.log"));
+}
+
+TEST(CommandLineTest, WithTheTestAdsAVideoPaysTheMomentItIsWatched) {
+    TempFolder data;
+    const std::string script =
+        "pref int AllTutorialStep 1\\nrestart\\nad none\\ncall RvHandler.OpenDimondRewardPanel\\nframes 1\\n"
+        "press Canvas/Panels/RvPanels/dimondRewardPanelPre/Card/WatchVideoButton\\nstate\\n";
+    Outcome o = RunBinary("--ads test --data " + data.Path().string() + " --script -", script, false);
+    ASSERT_EQ(o.exitCode, 0);
+    const std::string gems = nlohmann::json::parse(o.out)["gems"];
+    EXPECT_TRUE(gems == "0.15,2" || gems == "0.18,2") << gems << ": 10 and the offer's 5 or 8, no kit asked";
 }
 
 }  // namespace
