@@ -75,10 +75,10 @@ void AdCard::Draw(const LocalAdKit& kit, WindowSize view) const {
                {1, 1, 1, 0.9f});
 }
 
-bool AdCard::HandleEvent(const SDL_Event& event, LocalAdKit& kit, WindowSize window,
-                         WindowSize drawable) const {
+bool AdCard::HandleEvent(const SDL_Event& event, LocalAdKit& kit, WindowSize window, WindowSize drawable,
+                         Viewport view) const {
     if (!kit.Showing()) return false;
-    Vec2 point;
+    Vec2 point;  // in drawable pixels, y down
     switch (event.type) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)

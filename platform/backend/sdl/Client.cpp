@@ -113,7 +113,8 @@ bool Client::Frame(float dt, FrameImage* capture) {
 }
 
 void Client::HandleEvent(const SDL_Event& event) {
-    if (adCard_ && adCard_->HandleEvent(event, LocalAdKit::Get(), window_->Size(), window_->DrawableSize(), view_))
+    if (adCard_ &&
+        adCard_->HandleEvent(event, LocalAdKit::Get(), window_->Size(), window_->DrawableSize(), view_))
         return;
     if (input_->Handle(event, window_->Size(), window_->DrawableSize(), view_)) return;
     switch (event.type) {
