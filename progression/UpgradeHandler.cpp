@@ -15,6 +15,7 @@
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UiTweens.h"
+#include "progression/RvHandler.h"
 
 namespace dalvony {
 namespace {
@@ -97,7 +98,7 @@ bool UpgradeHandler::IsOpen() const {
 
 void UpgradeHandler::Start() {
     // A returning player who has bought the first feeding level gets the offers from the start.
-    if (UpgradeButtonTutorial() == 1 && StartRewardedVideoOffers) StartRewardedVideoOffers();
+    if (UpgradeButtonTutorial() == 1) StartRewardedVideoOffers();
     borderFillTime = 2;
     EnableDisableMilkingTopButton();
     EnableDisableMeatFactoryTopButton();
@@ -271,9 +272,13 @@ void UpgradeHandler::CreateTutorialhandOnUpgradeButton() {
     SetAnchoredPosition(*TapHand, kTapHandAt);
 }
 
+void UpgradeHandler::StartRewardedVideoOffers() {
+    if (RvHandler* offers = RvHandler::Instance()) offers->Init();
+}
+
 void UpgradeHandler::RemoveTutorialHand() {
     if (!TapHand) return;
-    if (StartRewardedVideoOffers) StartRewardedVideoOffers();
+    StartRewardedVideoOffers();
     SetUpgradeButtonTutorial(1);
     scene().Destroy(*TapHand);
     TapHand = nullptr;

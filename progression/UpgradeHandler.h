@@ -169,9 +169,6 @@ public:
     bool IsOpen() const;
     bool IsCoolingDown(UpgradeType type) const { return justClicked_[Index(type)]; }
 
-    // The rewarded-video offers (RvHandler.Init), started after the first feeding upgrade.
-    std::function<void()> StartRewardedVideoOffers;
-
     // ---- scene references (set in the scene) ---------------------------------------------------------
 
     engine::GameObject* upgradePanel = nullptr;  // the sheet
@@ -196,6 +193,8 @@ private:
     void ShowTopButton(UpgradeType type, bool shown);
     void Buy(UpgradeType type);
     void RemoveTutorialHand();
+    // The flying offers (RvHandler.Init) start once the first feeding upgrade is bought.
+    void StartRewardedVideoOffers();
     engine::Routine EndCooldown(UpgradeType type);
     void DrawPage(const UpgradeStation& station, UpgradePage& page);
     void SetButtonState(UpgradePage& page, std::size_t index, UpgradeRefusal refusal);

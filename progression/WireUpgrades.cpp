@@ -12,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/ObjectOperations.h"
 #include "presentation/UIHandler.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
@@ -135,17 +134,6 @@ void AttachCoinAnimation(const engine::GameObject* coin, std::string_view state)
     animator.AddState(std::string(state), 1, false);
 }
 
-// The rewarded-video offers start with their controller's Init, by name, as long as it has no class.
-void StartOffersByName(const engine::Scene& scene, UpgradeHandler& upgrades) {
-    engine::GameObject* offers = FindReference(scene, "RvHandler");
-    upgrades.StartRewardedVideoOffers = [offers, told = false]() mutable {
-        if ((!offers || !CallOperationOn(*offers, "Init")) && !told) {
-            told = true;
-            engine::Log::Warning("RvHandler.Init: the rewarded-video offers are not built yet");
-        }
-    };
-}
-
 // What the HUD, the camera's taps and the unlocks call (their hooks, until they call us directly).
 void FillHudCalls(UIHandler& ui, UpgradeHandler& upgrades) {
     ui.hooks.SetUpgradeToOpen = [&upgrades](U type) { upgrades.currentUpgradeToopen = type; };
@@ -169,7 +157,6 @@ void WireUpgrades(engine::Scene& scene, const MainSceneAssets& /*assets*/) {
     upgrades.particlePre = Prefab(scene, "Coin");
     upgrades.TapHandPre = Prefab(scene, "TapHand");
     AttachCoinAnimation(upgrades.particlePre, "Dollar_Anim_3");
-    StartOffersByName(scene, upgrades);
 
     for (const PageWiring& wiring : kPages) {
         UpgradePage& page = upgrades.Page(wiring.type);

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/RvHandler.h"
 #include "tests/progression/UpgradeGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -208,8 +208,8 @@ TEST_F(UpgradePurchaseTest, BuyingLevelTenMovesTheMilestoneToTwenty) {
 }
 
 TEST_F(UpgradePurchaseTest, TheTutorialHandComesOnceAndTheFirstFeedingLevelTakesIt) {
-    int offersStarted = 0;
-    Upgrades().StartRewardedVideoOffers = [&offersStarted] { ++offersStarted; };
+    const dalvony::RvHandler& offers = *dalvony::RvHandler::Instance();
+    EXPECT_TRUE(offers.pathList.empty()) << "no flying offers before the first feeding upgrade";
     const Sold& feeding = SoldOf(U::Feeding);
     Open(U::Feeding);
     ASSERT_NE(Upgrades().TapHand, nullptr);
@@ -225,7 +225,9 @@ TEST_F(UpgradePurchaseTest, TheTutorialHandComesOnceAndTheFirstFeedingLevelTakes
     Game().SetMoney(IdleCurrency(1, 6));
     PressBuy(feeding);
     EXPECT_EQ(Upgrades().TapHand, nullptr);
-    EXPECT_EQ(offersStarted, 1);
+    EXPECT_EQ(offers.pathList.size(), Game().Find("OrtrhoCamera/Main Camera/FlightPaths").ChildCount())
+        << "the flying offers have started, once";
+    EXPECT_TRUE(offers.IsInvoking("InstantiateDimondFlyingButton"));
     Game().Step();
     EXPECT_EQ(Game().Scene().Find(PagePath(feeding.page, "UpgradeBg/TapHand")), nullptr);
 }
@@ -240,12 +242,10 @@ TEST_F(UpgradePurchaseTest, ARestartKeepsTheLevelsTheirPartsAndTheHandGone) {
     ASSERT_EQ(Store().FeedingInfo.currentLevel, 2);
     Game().RunSeconds(2);
 
-    engine::Log::StartCapture();
     Restart();
-    const bool offersAsked = engine::Log::Captured("RvHandler.Init");
-    engine::Log::StopCapture();
     ASSERT_TRUE(Game().Booted());
-    EXPECT_TRUE(offersAsked);  // the first feeding level was bought: the offers start with the scene
+    // The first feeding level was bought: the offers start with the scene.
+    EXPECT_FALSE(dalvony::RvHandler::Instance()->pathList.empty());
     EXPECT_EQ(Store().FeedingInfo.currentLevel, 2);
     engine::GameObject& parts = Game().Find("Farm/Stations/Feeding/Building/Parts");
     for (int i = 0; i < parts.ChildCount(); ++i) EXPECT_EQ(parts.Child(i).ActiveSelf(), i <= 2) << i;
