@@ -10,8 +10,8 @@
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
 #include "services/UnsavedRunNotice.h"
-#include "services/WireBoot.h"
 #include "services/WireAds.h"
+#include "services/WireBoot.h"
 
 namespace dalvony {
 namespace {

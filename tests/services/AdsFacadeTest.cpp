@@ -10,6 +10,7 @@
 #include "services/AdsManager.h"
 #include "services/DummyAdsIntegration.h"
 #include "services/MaxIntegration.h"
+#include "services/ProcessState.h"
 #include "services/WireAds.h"
 #include "tests/hands/HandsGame.h"
 #include "tests/support/TempFolder.h"
@@ -37,6 +38,8 @@ protected:
         ads.DisplayRewardAd();
     }
 
+    // Each test starts as a new process would (the boot's flags are the process's).
+    dalvony::ProcessState process_;
     TempFolder folder;
 };
 
