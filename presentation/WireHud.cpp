@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/HudTemplates.h"
+#include "presentation/KeepOnScreen.h"
 #include "presentation/PanZoom.h"
 #include "presentation/PopUp.h"
 #include "presentation/TopHUD.h"
@@ -279,6 +280,14 @@ void FillFarmReferences(const engine::Scene& scene, CharacterHandler& h) {
         {"videoNotAvailableText", &H::videoNotAvailableText},
     }};
     for (const auto& [name, field] : kObjects) h.*field = FindReference(scene, name);
+    // The hints over the farm stay whole on the screen, clear of the bars.
+    for (const SceneReference& ref : MainSceneReferences())
+        if (engine::GameObject* hint =
+                ref.kind == RefKind::HintText ? FindReference(scene, ref.field) : nullptr) {
+            auto& keep = Attach<KeepOnScreen>(*hint);
+            keep.topBar = Find(scene, kTopHud);
+            keep.bottomBar = Find(scene, kBottomHud);
+        }
     static constexpr std::array<std::pair<std::string_view, engine::Transform * H::*>, 4> kPoints{{
         {"feedingCameraRef", &H::feedingCameraRef},
         {"milkingCameraRef", &H::milkingCameraRef},

@@ -112,6 +112,10 @@ bool Client::Frame(float dt, FrameImage* capture) {
     return !quit_;
 }
 
+Vec2 Client::TextBlock(const Text& text, float boxWidth, float pixelsPerUnit) const {
+    return ui_->TextBlock(text, boxWidth, pixelsPerUnit);
+}
+
 void Client::HandleEvent(const SDL_Event& event) {
     if (adCard_ &&
         adCard_->HandleEvent(event, LocalAdKit::Get(), window_->Size(), window_->DrawableSize(), view_))

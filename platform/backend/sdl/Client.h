@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/backend/sdl/Window.h"
+#include "platform/core/Math.h"
 
 union SDL_Event;
 
@@ -26,6 +27,7 @@ class SdlInput;
 class SceneRenderer;
 struct RenderStats;
 class UiRenderer;
+class Text;
 
 struct ClientOptions {
     // None: the size kept from the last run when placement is kept, else 540×960. A size given here
@@ -65,6 +67,8 @@ public:
     // Where the game is drawn in the window's drawable this frame.
     Viewport View() const { return view_; }
     Window& GetWindow() const { return *window_; }
+    // The block a text takes as the UI draws it into a box `boxWidth` pixels wide (see UiRenderer).
+    Vec2 TextBlock(const Text& text, float boxWidth, float pixelsPerUnit) const;
 
 private:
     Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Window> window);

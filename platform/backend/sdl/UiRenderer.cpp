@@ -25,6 +25,7 @@ constexpr float kPressedShade = 0.78f;   // a held button darkens
 constexpr float kDisabledShade = 0.78f;  // a disabled one darkens and fades to half
 constexpr float kDisabledAlpha = 0.5f;
 constexpr int kRadialSegments = 48;
+constexpr float kLineSpacing = 1.1f;  // line height per font size
 
 ImVec4 Rgba(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * alpha};
@@ -219,13 +220,23 @@ void UiRenderer::DrawImage(const Image& image, const Placed& at, float alpha) co
     DrawSprite(list, shape, min, max, tint);
 }
 
+Vec2 UiRenderer::TextBlock(const Text& text, float boxWidth, float pixelsPerUnit) const {
+    ImFont* font = imgui_.Font(text.bold);
+    const float size = float(text.fontSize) * pixelsPerUnit;
+    if (!font || !(size >= 1) || text.text.empty()) return {};
+    float widest = 0;
+    const std::vector<Line> lines = WrapLines(*font, size, text.text, boxWidth);
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    return {widest, size * kLineSpacing * float(lines.size())};
+}
+
 void UiRenderer::DrawText(const Text& text, const Placed& at, float alpha) const {
     ImFont* font = imgui_.Font(text.bold);
     float size = float(text.fontSize) * at.pixelsPerUnit;
     if (!(size >= 1) || !font) return;
     float boxWidth = at.max.x - at.min.x;
     std::vector<Line> lines = WrapLines(*font, size, text.text, boxWidth);
-    float lineHeight = size * 1.1f;
+    float lineHeight = size * kLineSpacing;
     float blockHeight = lineHeight * float(lines.size());
     int column = int(text.alignment) % 3,
         row = int(text.alignment) / 3;  // left/centre/right, upper/middle/lower

@@ -28,6 +28,9 @@ public:
 
     // Fills the current ImGui frame's draw list; `screenHeight` in pixels flips y to ImGui's downward axis.
     void Draw(int screenHeight);
+    // The block a text takes when drawn into a box `boxWidth` pixels wide, canvas units shown at
+    // `pixelsPerUnit`: its widest line and its lines' height, in pixels, wrapped as it is drawn.
+    Vec2 TextBlock(const Text& text, float boxWidth, float pixelsPerUnit) const;
 
 private:
     // On-screen corners bottom-left, top-left, top-right, bottom-right in ImGui pixels (y down).

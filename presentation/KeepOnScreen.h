@@ -1,0 +1,23 @@
+#pragma once
+// Keeps a world canvas over the farm (a hint) wholly on the screen and clear of the HUD's bars: every
+// frame it stands where the scene put it, moved across the view just as far as it must.
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace dalvony {
+
+class KeepOnScreen : public engine::Behaviour<KeepOnScreen> {
+public:
+    void Start() override;
+    void LateUpdate() override;
+
+    // The bars whose screen rectangles the canvas keeps out of (either may be missing).
+    engine::GameObject* topBar = nullptr;
+    engine::GameObject* bottomBar = nullptr;
+
+private:
+    engine::Vec3 home;
+};
+
+}  // namespace dalvony
