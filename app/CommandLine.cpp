@@ -106,6 +106,8 @@ const std::vector<OptionRow>& Table() {
              o.consentRegion = v == "yes";
              return true;
          }},
+        {"--dev", "", "developers' aids: a press held over 10 seconds on the money coin adds money",
+         "no value", [](Options& o, std::string_view) { return o.dev = true; }},
         {"--bench-frames", "N", "render N frames as fast as possible, print frame-time statistics",
          "a whole number from 1 to " + mostFrames,
          [](Options& o, std::string_view v) {

@@ -26,6 +26,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> script;  // headless only
     AdsFacade ads = AdsFacade::Mediation;
+    bool dev = false;  // developers' aids
     WindowOptions window;
     // Outside services: where the remote configuration comes from (none: the defaults), and whether
     // consent rules apply (none: from the locale's territory; scripts take "no").

@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/FolderLock.h"
+#include "presentation/Cheat.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
 #include "services/WireAds.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     }
     const Options& options = line.options;
     dalvony::SelectAdsFacade(options.ads);
+    dalvony::Cheat::enabledByCommandLine = options.dev;
     dalvony::RegisterGameSetups();
     auto dataRoot = engine::DataFolder::RootFromArguments(args);
     if (!dataRoot) return 2;

@@ -298,6 +298,9 @@ struct IdleCurrency {
     std::string ToLongString();
     // "1.23+e3", "999".
     std::string ToExponentForm();
+    // Scientific notation with a mantissa from 1 to 9.99: "1.23e3", "4.5e15"; below 1000 as the short
+    // form writes it ("999", "0.5").
+    std::string ToScientificString();
 
     // The stored form "<Value>,<Exp>" (0.1234,4), with a point whatever the locale; reads back to the
     // same fields.

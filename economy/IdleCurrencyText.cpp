@@ -273,6 +273,27 @@ std::string IdleCurrency::ToExponentForm() {
     return text;
 }
 
+std::string IdleCurrency::ToScientificString() {
+    Format();
+    if (Exp < 3) return ToShortString("#.##");
+    // The display mantissa is 1…999: move its point behind the first digit.
+    double mantissa = Value;
+    int exp = Exp;
+    while (mantissa >= 10) {
+        mantissa /= 10;
+        ++exp;
+    }
+    // 9.999 shows as 1e4, not as 10e3.
+    if (kTwoDecimals.Write(mantissa) == "10") {
+        mantissa /= 10;
+        ++exp;
+    }
+    std::string text = kTwoDecimals.Write(mantissa);
+    text += 'e';
+    AppendInteger(text, exp);
+    return text;
+}
+
 std::string IdleCurrency::GetStringForSave() const {
     std::string text = GeneralNumber(Value);
     text += ',';

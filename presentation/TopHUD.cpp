@@ -31,6 +31,11 @@ void TopHUD::UpdateScoreEverySec() {
 void TopHUD::Update() {
     DataStructure* store = DataStructure::Instance();
     if (!store) return;
+    // A new notation rewrites every amount.
+    if (const NumberNotation notation = CurrentNotation(); notation != shown_.notation) {
+        shown_ = {};
+        shown_.notation = notation;
+    }
     ShowAmount(gameCurrencyText, shown_.money, store->gameCurrency, "");
     ShowAmount(dimondText, shown_.gems, store->gems, "");
     ShowAmount(perSecondGameCurrencyText, shown_.perSecond, store->GetPerSecondEarning(), "/sec");
@@ -41,8 +46,7 @@ void TopHUD::ShowAmount(engine::Text* label, IdleCurrency& shown, const IdleCurr
                         std::string_view suffix) {
     if (!label || (shown.Value == amount.Value && shown.Exp == amount.Exp)) return;
     shown = amount;
-    IdleCurrency text = amount;
-    label->text = text.ToShortString("#.##");
+    label->text = AmountText(amount, shown_.notation);
     label->text += suffix;
 }
 

@@ -6,6 +6,7 @@
 
 #include "economy/IdleCurrency.h"
 #include "platform/core/Component.h"
+#include "presentation/NumberNotation.h"
 
 namespace engine {
 class Text;
@@ -41,6 +42,7 @@ private:
         IdleCurrency perSecond{-1, 0};
         int calves = -1;
         int levelTarget = -1;
+        NumberNotation notation = NumberNotation::Short;
     };
     void ShowAmount(engine::Text* label, IdleCurrency& shown, const IdleCurrency& amount,
                     std::string_view suffix);

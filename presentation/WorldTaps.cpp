@@ -9,6 +9,7 @@
 #include "presentation/ObjectOperations.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
+#include "presentation/WorldButtonTap.h"
 
 namespace dalvony {
 namespace {
@@ -74,6 +75,7 @@ std::span<const WorldTapAction> WorldTapActions() {
 }
 
 void ActOnWorldTap(engine::GameObject& tapped) {
+    if (auto* tap = tapped.GetComponent<WorldButtonTap>()) tap->OnPointerClick();
     const auto* action = std::find_if(std::begin(kActions), std::end(kActions),
                                       [&](const WorldTapAction& a) { return a.tag == tapped.Tag(); });
     if (action == std::end(kActions)) return;

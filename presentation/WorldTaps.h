@@ -19,7 +19,8 @@ struct WorldTapAction {
 };
 
 std::span<const WorldTapAction> WorldTapActions();
-// Acts on the tapped object by its tag; objects with any other tag are left alone.
+// Acts on the tapped object by its tag; objects with any other tag are left alone. A WorldButtonTap
+// on the object raises its own event first, whatever the tag.
 void ActOnWorldTap(engine::GameObject& tapped);
 
 }  // namespace dalvony

@@ -57,6 +57,9 @@ FarmSettings ReadSettings(const Json& j, std::string_view where) {
     s.wheelSpinSpeed = number("wheelSpinSpeed");
     s.supplyTruckSpeed = number("supplyTruckSpeed");
     s.minTapSize = ReadVec3Or(j, "minTapSize", {}, where);
+    s.privacyPolicyUrl = ReadAt(j, "privacyPolicyUrl", where, ReadString);
+    if (!s.privacyPolicyUrl.starts_with("https://"))
+        FailAsset(where, "privacyPolicyUrl must be an https address");
     if (s.agentSpeed <= 0 || s.defaultFOV <= 0 || s.focusFOV <= 0 || s.walkTime_ToBringMeatInQueue <= 0 ||
         s.supplyTruckSpeed <= 0)
         FailAsset(where, "speeds, camera sizes and walk times must be positive");

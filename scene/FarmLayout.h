@@ -31,6 +31,7 @@ struct FarmSettings {
     float supplyTruckSpeed = 0;  // metres per second of the supply trucks' agents
     // The least box (world metres: x, height, z) over which a tappable object answers a tap.
     engine::Vec3 minTapSize;
+    std::string privacyPolicyUrl;  // opened by the settings screen's privacy button
 };
 
 struct CameraLimits {

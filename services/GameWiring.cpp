@@ -7,6 +7,8 @@
 #include "presentation/WireHud.h"
 #include "progression/WireOffers.h"
 #include "progression/WireUpgrades.h"
+#include "presentation/WireMotion.h"
+#include "presentation/WireSettings.h"
 #include "scene/MainScene.h"
 #include "services/ConsentPanel.h"
 #include "services/WireAds.h"
@@ -25,6 +27,8 @@ void RegisterGameSetups() {
     // The settings' privacy button shows the consent prompt again.
     AddMainSceneSetup("consent",
                       [](engine::Scene& scene, const MainSceneAssets&) { ConsentPanel::AddTo(scene); });
+    AddMainSceneSetup("settings", WireSettings);
+    AddMainSceneSetup("motion", WireMotion);
 }
 
 }  // namespace dalvony

@@ -32,6 +32,10 @@ const GameObject* Resources::FindTemplate(std::string_view name) const {
     return it->second.get();
 }
 
+Mesh* Resources::FindModelToEdit(std::string_view name) {
+    return const_cast<Mesh*>(std::as_const(*this).FindModel(name));
+}
+
 GameObject* Resources::FindTemplateToEdit(std::string_view name) {
     return const_cast<GameObject*>(std::as_const(*this).FindTemplate(name));
 }

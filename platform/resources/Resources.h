@@ -16,6 +16,8 @@ class Resources {
 public:
     void RegisterModel(std::string name, Mesh mesh);
     const Mesh* FindModel(std::string_view name) const;
+    // A model to repaint at run time; every object drawing it changes with it.
+    Mesh* FindModelToEdit(std::string_view name);
     const std::map<std::string, Mesh, std::less<>>& Models() const { return models_; }
 
     // Takes ownership; returns the stored template for further setup.

@@ -74,10 +74,20 @@ TEST(SpriteTest, NamesPickTheirDrawingByTheFirstWordTheyContain) {
         {"button_green", SpriteShape::Button},
         {"FillBg", SpriteShape::Bar},
         {"panel", SpriteShape::Panel},
+        {"switch_on", SpriteShape::SwitchOn},
+        {"switch_off", SpriteShape::SwitchOff},
         {"", SpriteShape::Rectangle},
         {"unknown", SpriteShape::Rectangle},
     };
     for (const Case& c : cases) EXPECT_EQ(ShapeForSprite(c.name), c.expected) << c.name;
+}
+
+TEST(SpriteTest, IconsSwitchedOffAreStruckThroughButNotTheirSwitches) {
+    EXPECT_TRUE(SpriteStruckThrough("sound_off"));
+    EXPECT_TRUE(SpriteStruckThrough("Haptic_Off"));
+    EXPECT_FALSE(SpriteStruckThrough("sound_on"));
+    EXPECT_FALSE(SpriteStruckThrough("switch_off"));
+    EXPECT_FALSE(SpriteStruckThrough("takeoff"));
 }
 
 TEST(WindingTest, NormalsTellWhichFacesAreTurnedAway) {

@@ -140,6 +140,23 @@ TEST(IdleCurrencyText, ExponentForm) {
     for (TextCase c : cases) EXPECT_EQ(c.amount.ToExponentForm(), c.expected) << c.expected;
 }
 
+TEST(IdleCurrencyText, ScientificForm) {
+    const std::vector<TextCase> cases = {
+        {IdleCurrency(0), "0"},
+        {IdleCurrency(999), "999"},
+        {IdleCurrency(1234), "1.23e3"},
+        {IdleCurrency(12345), "1.23e4"},
+        {IdleCurrency(123456), "1.23e5"},
+        {{0.15, 7}, "1.5e6"},
+        {{1.23, 15}, "1.23e15"},
+        // Rounding up to ten carries into the exponent.
+        {IdleCurrency(9999), "1e4"},
+        {IdleCurrency(999999), "1e6"},
+        {PowerOfTen(483), "1e483"},
+    };
+    for (TextCase c : cases) EXPECT_EQ(c.amount.ToScientificString(), c.expected) << c.expected;
+}
+
 TEST(IdleCurrencyText, TextsLeaveTheReceiverInDisplayForm) {
     IdleCurrency stored(0.1234, 4);
     EXPECT_EQ(stored.ToShortString("#.##"), "1.23K");

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/ParticleRenderer.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlDevices.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/UiRenderer.h"
 #include "platform/camera/Camera.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/Runtime.h"
 
 namespace engine {
 namespace {
@@ -70,12 +72,19 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
     particles_ = std::make_unique<ParticleRenderer>();
     input_ = std::make_unique<SdlInput>(Input::Get());
     audio_ = SdlAudio::Open(AudioSystem::Get());
+    haptics_ = SdlHaptics::Open();
+    RuntimeSystem<Haptics>(engine_).SetDevice(haptics_.get());
+    browser_ = std::make_unique<SdlUrlOpener>();
+    RuntimeSystem<SystemBrowser>(engine_).SetOpener(browser_.get());
     // Automation runs as fast as it can; play follows the display.
     window_->SetVsync(!options.benchFrames && !options.frames);
 }
 
-// Members go in reverse order: sound and input first, the GL objects while the window's context lives.
+// Members go in reverse order: devices, sound and input first, the GL objects while the window's
+// context lives. The engine may outlive the window: it keeps no pointer to the devices.
 Client::~Client() {
+    RuntimeSystem<Haptics>(engine_).SetDevice(nullptr);
+    RuntimeSystem<SystemBrowser>(engine_).SetOpener(nullptr);
     if (options_.keepPlacement && engine_.Services().prefs)
         window_->Placement().Save(*engine_.Services().prefs);
 }

@@ -22,6 +22,8 @@ class AdCard;
 class Engine;
 class ImGuiLayer;
 class SdlAudio;
+class SdlHaptics;
+class SdlUrlOpener;
 class ParticleRenderer;
 class SdlInput;
 class SceneRenderer;
@@ -89,6 +91,8 @@ private:
     std::unique_ptr<ParticleRenderer> particles_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlHaptics> haptics_;
+    std::unique_ptr<SdlUrlOpener> browser_;
     Viewport view_;
     bool quit_ = false;
     bool screenshotRequested_ = false;

@@ -16,6 +16,8 @@ struct Match {
 
 // Checked in order: "coin_button" is a coin, "lock_bg" a lock.
 constexpr std::array kMatches{
+    Match{"switch_on", SpriteShape::SwitchOn},
+    Match{"switch_off", SpriteShape::SwitchOff},
     Match{"coin", SpriteShape::Coin},
     Match{"money", SpriteShape::Coin},
     Match{"cash", SpriteShape::Coin},
@@ -314,15 +316,49 @@ void ButtonShape(const Painter& p, ImVec2 min, ImVec2 max) {
            p.C(0xFFFFFF, 0.22f), rounding * 0.6f);
 }
 
-}  // namespace
+// A toggle's track with its knob: green with the knob right when on, grey with it left when off.
+void Switch(const Painter& p, ImVec2 min, ImVec2 max, bool on) {
+    const float h = max.y - min.y;
+    p.Rect(min, max, p.C(on ? 0x3DBE5A : 0xB8BEC6), h * 0.5f);
+    const float r = h * 0.4f;
+    const ImVec2 knob{on ? max.x - h * 0.5f : min.x + h * 0.5f, (min.y + max.y) * 0.5f};
+    p.Circle({knob.x, knob.y + h * 0.04f}, r, p.C(0x000000, 0.18f));
+    p.Circle(knob, r, p.C(0xFFFFFF));
+}
 
-SpriteShape ShapeForSprite(std::string_view spriteName) {
-    std::string lower(spriteName);
+void StrikeThrough(const Painter& p, const Box& b) {
+    p.Line(b.At(0.12f, 0.12f), b.At(0.88f, 0.88f), p.C(0xFFFFFF), b.S(0.16f));
+    p.Line(b.At(0.12f, 0.12f), b.At(0.88f, 0.88f), p.C(0xE5484D), b.S(0.09f));
+}
+
+std::string Lowered(std::string_view name) {
+    std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
+    return lower;
+}
+
+}  // namespace
+
+bool SpriteStruckThrough(std::string_view spriteName) {
+    constexpr std::string_view kOff = "_off";
+    if (spriteName.size() < kOff.size()) return false;
+    const std::string_view tail = spriteName.substr(spriteName.size() - kOff.size());
+    for (std::size_t i = 0; i < kOff.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != kOff[i]) return false;
+    const SpriteShape shape = ShapeForSprite(spriteName);
+    return shape != SpriteShape::Rectangle && shape != SpriteShape::SwitchOff;
+}
+
+SpriteShape ShapeForSprite(std::string_view spriteName) {
+    const std::string lower = Lowered(spriteName);
     for (const Match& m : kMatches)
         if (lower.find(m.word) != std::string::npos) return m.shape;
     return SpriteShape::Rectangle;
+}
+
+void DrawStrikeThrough(ImDrawList& list, ImVec2 min, ImVec2 max, ImVec4 tint) {
+    StrikeThrough(Painter(list, tint), Square(min, max));
 }
 
 void DrawSprite(ImDrawList& list, SpriteShape shape, ImVec2 min, ImVec2 max, ImVec4 tint) {
@@ -413,6 +449,10 @@ void DrawSprite(ImDrawList& list, SpriteShape shape, ImVec2 min, ImVec2 max, ImV
             break;
         case SpriteShape::Panel:
             p.Rect(min, max, p.C(0xFFFFFF), shortSide * 0.08f);
+            break;
+        case SpriteShape::SwitchOn:
+        case SpriteShape::SwitchOff:
+            Switch(p, min, max, shape == SpriteShape::SwitchOn);
             break;
     }
 }

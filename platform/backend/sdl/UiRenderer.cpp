@@ -218,6 +218,7 @@ void UiRenderer::DrawImage(const Image& image, const Placed& at, float alpha) co
         }
     }
     DrawSprite(list, shape, min, max, tint);
+    if (SpriteStruckThrough(image.sprite)) DrawStrikeThrough(list, min, max, tint);
 }
 
 Vec2 UiRenderer::TextBlock(const Text& text, float boxWidth, float pixelsPerUnit) const {
