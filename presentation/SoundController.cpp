@@ -37,6 +37,9 @@ void SoundController::Awake() {
     for (const auto& [name, field] : kSources)
         *field = FoundAt<engine::AudioSource>(s, "SoundController/" + std::string(name));
     ApplyMusicSetting();
+}
+
+void SoundController::Start() {
     if (BgPlay && BgPlay->IsActiveAndEnabled()) BgPlay->Play();
 }
 

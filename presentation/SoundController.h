@@ -41,6 +41,8 @@ public:
     static engine::AudioSource* CowSound(int n);
 
     void Awake() override;
+    // The music starts once the sources are live.
+    void Start() override;
     void OnDestroy() override;
 
     static inline engine::AudioListener* _audioListener = nullptr;

@@ -81,9 +81,10 @@ void CollectWorldCanvases(engine::GameObject& object, std::vector<engine::GameOb
 // away from the camera with them.
 std::vector<std::string> TurningTemplates() {
     std::vector<std::string> names(MainSceneTemplates().begin(), MainSceneTemplates().end());
-    for (std::string_view set : {kLowPolyModelSet, kDetailedModelSet})
-        for (std::string_view model : {"Calf", "Cow", "Calf_Brown", "Cow_Brown"})
-            names.push_back(CowModelName(set, model));
+    for (std::string_view model : {"Calf", "Cow", "Calf_Brown", "Cow_Brown"})
+        names.push_back(CowModelName(kLowPolyModelSet, model));
+    // The detailed set has no brown cows.
+    for (std::string_view model : {"Calf", "Cow"}) names.push_back(CowModelName(kDetailedModelSet, model));
     return names;
 }
 

@@ -1,6 +1,8 @@
 #include "services/GameSession.h"
 
 #include "platform/ads/LocalAdKit.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Log.h"
 #include "platform/input/Runtime.h"
@@ -30,6 +32,7 @@ private:
 
 void InstallGameSystems(engine::Engine& engine) {
     engine::InstallRuntimeSystems(engine);
+    engine::RegisterClipLengths(engine::RuntimeSystem<engine::AudioSystem>(engine));
     engine.AddSystem<engine::NavigationSystem>();
     engine.AddSystem<engine::LocalAdKit>().Configure(LoadAdKitSettings());
 }

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "platform/audio/SoundSynth.h"
 #include "platform/backend/sdl/FrameStats.h"
 #include "platform/backend/sdl/MeshCache.h"
 #include "platform/backend/sdl/Pose.h"
-#include "platform/backend/sdl/SoundSynth.h"
 #include "platform/backend/sdl/SpriteShape.h"
 #include "platform/core/Math.h"
 #include "tests/client/TestFarm.h"

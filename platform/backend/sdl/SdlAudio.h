@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/backend/sdl/SoundSynth.h"
+#include "platform/audio/SoundSynth.h"
 
 namespace engine {
 

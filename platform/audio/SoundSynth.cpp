@@ -1,9 +1,11 @@
-#include "platform/backend/sdl/SoundSynth.h"
+#include "platform/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/audio/AudioSystem.h"
 
 namespace engine {
 namespace {
@@ -205,6 +207,12 @@ std::map<std::string, SoundClip> SynthesiseClips(int sampleRate) {
     std::map<std::string, SoundClip> clips;
     for (const ClipRecipe& recipe : kRecipes) clips[std::string(recipe.name)] = recipe.make(sampleRate);
     return clips;
+}
+
+void RegisterClipLengths(AudioSystem& system) {
+    // A coarse rate gives the lengths to the millisecond at almost no cost.
+    constexpr int kLengthRate = 1000;
+    for (const auto& [name, clip] : SynthesiseClips(kLengthRate)) system.RegisterClip(name, clip.Seconds());
 }
 
 }  // namespace engine

@@ -31,4 +31,9 @@ std::span<const ClipRecipe> ClipRecipes();
 // All of them made at once.
 std::map<std::string, SoundClip> SynthesiseClips(int sampleRate);
 
+class AudioSystem;
+// The clips' lengths, for a game without a sound device: its sources then play as long as they would
+// be heard (a sound device registers the exact lengths of what it plays).
+void RegisterClipLengths(AudioSystem& system);
+
 }  // namespace engine
