@@ -32,6 +32,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Tween.h"
 #include "platform/render/Mesh.h"
+#include "presentation/NumberNotation.h"
 
 namespace engine {
 class Animator;
@@ -407,6 +408,7 @@ private:
     struct LabelMemo {
         int count = -1;
         IdleCurrency capacity{-1, 0};
+        NumberNotation notation = NumberNotation::Short;
     };
 
     // Booking helpers.
@@ -471,6 +473,8 @@ private:
     static engine::Transform* RandomChild(engine::Transform* parent);
 
     bool initialised_ = false;
+    // The notation the lock costs were written in; a new one rewrites them.
+    NumberNotation lockCostNotation_ = NumberNotation::Short;
     bool savedDataRead_ = false;
     engine::TweenHandle milkLevelTween_;
     LabelMemo labelMemos_[10];

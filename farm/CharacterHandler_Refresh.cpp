@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/NumberNotation.h"
 
 namespace dalvony {
 namespace {
@@ -48,10 +49,11 @@ void CharacterHandler::Update() {
 
 void CharacterHandler::WriteCountLabel(engine::Text* label, LabelMemo& memo, int count,
                                        const IdleCurrency& capacity) {
-    if (!label || (memo.count == count && memo.capacity.Equals(capacity))) return;
-    memo = {count, capacity};
-    IdleCurrency shown = capacity;
-    label->text = std::to_string(count) + "/" + shown.ToShortString("#.##");
+    const NumberNotation notation = CurrentNotation();
+    if (!label || (memo.count == count && memo.capacity.Equals(capacity) && memo.notation == notation))
+        return;
+    memo = {count, capacity, notation};
+    label->text = std::to_string(count) + "/" + AmountText(capacity, notation);
 }
 
 void CharacterHandler::RefreshCountLabels() {
@@ -84,6 +86,7 @@ void CharacterHandler::RefreshManagerButton() {
 }
 
 void CharacterHandler::RefreshLocks() {
+    if (lockCostNotation_ != CurrentNotation()) WriteLockCosts();
     const double money = Money().RealValue();
     for (const StationLock& lock : Locks()) {
         if (lock.flag->Get() != 0) continue;

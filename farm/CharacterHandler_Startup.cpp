@@ -7,6 +7,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
+#include "presentation/NumberNotation.h"
 
 namespace dalvony {
 namespace {
@@ -82,9 +83,9 @@ void CharacterHandler::ShowOpeningPhaseOrFarm() {
 }
 
 void CharacterHandler::WriteLockCosts() {
+    lockCostNotation_ = CurrentNotation();
     for (const StationLock& lock : Locks()) {
-        IdleCurrency price = lock.price;
-        if (lock.cost->label) lock.cost->label->text = price.ToShortString("#.##");
+        if (lock.cost->label) lock.cost->label->text = AmountText(lock.price);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "farm/StayCountdown.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "presentation/NumberNotation.h"
 
 namespace dalvony {
 namespace {
@@ -70,7 +71,7 @@ void Character_Navmesh::PayEntryEarning() {
     CharacterHandler& handler = Handler();
     IdleCurrency amount = handler.EntryEarningAt(station);
     handler.EarnEntryEarning(amount);
-    InstantiateEntryEnrningPre(amount.ToShortString("#.##"));
+    InstantiateEntryEnrningPre(AmountText(amount));
 }
 
 engine::Routine Character_Navmesh::StayThenLeave() {

@@ -8,6 +8,7 @@
 #include "logistics/TruckRoutes.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "presentation/NumberNotation.h"
 
 namespace dalvony {
 
@@ -84,7 +85,7 @@ void ExportTruck::Pay(int load) {
     pay = IdleCurrency::Multiply(pay, IdleCurrency(load));
     if (route.supermarket) pay = IdleCurrency::Multiply(pay, kSuperMarketFactor);
     store->UpdateGameCurrency(pay, false);
-    InstantiateEntryEnrningPre(pay.ToShortString("#.##"));
+    InstantiateEntryEnrningPre(AmountText(pay));
 }
 
 void ExportTruck::ImageFilling(std::function<void()> callback, bool IsUnlock) {

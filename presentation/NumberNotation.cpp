@@ -54,11 +54,11 @@ std::string_view NotationName(NumberNotation notation) {
     return "1.23K";
 }
 
-std::string AmountText(IdleCurrency amount) {
-    return AmountText(amount, CurrentNotation());
+std::string AmountText(IdleCurrency amount, std::string_view shortPattern) {
+    return AmountText(amount, CurrentNotation(), shortPattern);
 }
 
-std::string AmountText(IdleCurrency amount, NumberNotation notation) {
+std::string AmountText(IdleCurrency amount, NumberNotation notation, std::string_view shortPattern) {
     switch (notation) {
         case NumberNotation::Scientific:
             return amount.ToScientificString();
@@ -67,7 +67,7 @@ std::string AmountText(IdleCurrency amount, NumberNotation notation) {
         case NumberNotation::Short:
             break;
     }
-    return amount.ToShortString("#.##");
+    return amount.ToShortString(shortPattern);
 }
 
 }  // namespace dalvony

@@ -23,8 +23,8 @@ NumberNotation NextNotation(NumberNotation notation);
 // What the settings button says: "1.23K", "1.23e3", "1.23 Thousand".
 std::string_view NotationName(NumberNotation notation);
 
-// The amount in the current notation; the short form uses the "#.##" pattern.
-std::string AmountText(IdleCurrency amount);
-std::string AmountText(IdleCurrency amount, NumberNotation notation);
+// The amount in the current notation; the short form uses the given pattern ("#.##", "#.#").
+std::string AmountText(IdleCurrency amount, std::string_view shortPattern = "#.##");
+std::string AmountText(IdleCurrency amount, NumberNotation notation, std::string_view shortPattern = "#.##");
 
 }  // namespace dalvony

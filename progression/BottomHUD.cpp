@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/NumberNotation.h"
 #include "presentation/ObjectOperations.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
@@ -63,7 +64,7 @@ void BottomHUD::OnClickAutoClick() {
         scene().Instantiate(*autoClickParticle, autoClickButton).transform().SetLocalPosition({});
     const IdleCurrency pay = store->GetPerSecondEarning() * kAutoClickShare;
     IdleCurrency shown = pay;
-    ShowAutoClickEarning(shown.ToShortString("#.##"));
+    ShowAutoClickEarning(AmountText(shown));
     if (UIHandler* ui = UIHandler::Instance()) ui->lastTapOnAutoClick = float(engine::Time().time);
     store->UpdateGameCurrency(pay, false);
 }

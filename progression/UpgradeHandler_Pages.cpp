@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/NumberNotation.h"
 #include "progression/UpgradeHandler.h"
 
 namespace dalvony {
@@ -20,7 +21,7 @@ constexpr std::string_view kMax = "Max";
 using U = UpgradeType;
 
 std::string Short(IdleCurrency amount, std::string_view format) {
-    return amount.ToShortString(format);
+    return AmountText(amount, format);
 }
 
 void Write(engine::Text* text, std::string value) {

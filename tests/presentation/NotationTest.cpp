@@ -65,6 +65,19 @@ TEST_F(NotationTest, TheButtonCyclesTheNotationOfTheTopBarAndItIsKept) {
     EXPECT_EQ(Money(), "1.23e3") << "the notation is kept over a restart";
 }
 
+TEST_F(NotationTest, TheFarmsLockCostsFollowTheNotation) {
+    const std::string label = "Farm/Stations/MeatFactory/Lock/Canvas/CostBg/CostText";
+    const dalvony::IdleCurrency price = game->Store().baseValue.unlock_Cost_meatFactory;
+    ASSERT_GE(price.RealValue(), 1000) << "a price with a suffix shows the notation";
+    for (dalvony::NumberNotation notation :
+         {dalvony::NumberNotation::Long, dalvony::NumberNotation::Scientific,
+          dalvony::NumberNotation::Short}) {
+        dalvony::SetNotation(notation);
+        game->Step();
+        EXPECT_EQ(TextAt(label), dalvony::AmountText(price, notation)) << int(notation);
+    }
+}
+
 TEST_F(NotationTest, AnOddStoredNotationIsTheShortForm) {
     game->Engine().Prefs().SetInt(dalvony::kNumberNotationKey, 7);
     Boot();
