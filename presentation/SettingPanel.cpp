@@ -5,6 +5,7 @@
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/input/Input.h"
+#include "platform/services/ServiceKits.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/HapticTouchManager.h"
@@ -91,6 +92,8 @@ void SettingPanel::OnClickPrivacySetting() {
         return;
     }
     engine::SystemBrowser::Get().OpenURL(privacyPolicyUrl);
+    // The consent screen again, with the answer given before, so that the player can change it.
+    if (engine::ServiceKits* kits = engine::FindKits()) kits->consent.ShowPrompt();
 }
 
 void SettingPanel::OnClickSupport() {

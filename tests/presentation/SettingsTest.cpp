@@ -12,6 +12,7 @@
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/input/Input.h"
+#include "platform/services/ServiceKits.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/HapticTouchManager.h"
@@ -211,6 +212,8 @@ TEST_F(SettingsTest, PrivacyOpensThePageOnlineAndSaysSoOffline) {
     Press("PrivacyButton");
     EXPECT_EQ(browser.OpenedCount(), 1);
     EXPECT_TRUE(browser.LastOpened().starts_with("https://"));
+    ASSERT_NE(engine::FindKits(), nullptr);
+    EXPECT_TRUE(engine::FindKits()->consent.Active()) << "the consent screen, to change the answer";
 }
 
 TEST_F(SettingsTest, SupportRateAndShareOnlyClick) {
