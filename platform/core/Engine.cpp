@@ -137,15 +137,15 @@ void Engine::Step(float deltaTime) {
     ++time_.frameCount;
 
     Scene& scene = CurrentScene();
-    for (auto& s : systems_) s->EarlyUpdate(time_);
+    ForEachSystem([this](EngineSystem& s) { s.EarlyUpdate(time_); });
     scene.Timers().Run(time_.time);
     scene.RunStarts();
     scene.RunUpdates();
-    for (auto& s : systems_) s->Update(time_);
+    ForEachSystem([this](EngineSystem& s) { s.Update(time_); });
     scene.Routines().Run(time_.time, time_.unscaledTime, time_.frameCount);
     scene.Tweens().Run(time_.deltaTime, time_.unscaledDeltaTime);
     scene.RunLateUpdates();
-    for (auto& s : systems_) s->LateUpdate(time_);
+    ForEachSystem([this](EngineSystem& s) { s.LateUpdate(time_); });
     scene.RunEndOfFrame(time_.time);
     stepping_ = false;
 

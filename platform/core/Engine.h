@@ -160,6 +160,13 @@ private:
 
     // Preparation and build / the build alone.
     void DoLoadScene(const std::string& name);
+    // The systems there were when the pass began: one installed meanwhile (a service used for the
+    // first time from a click) joins at the next pass.
+    template <class F>
+    void ForEachSystem(F&& f) {
+        const std::size_t count = systems_.size();
+        for (std::size_t i = 0; i < count; ++i) f(*systems_[i]);
+    }
     void DoBuildScene(const std::string& name);
     void AdvanceAsyncLoad();
 

@@ -25,6 +25,33 @@ protected:
     int Ticks() const { return int(Only(journal, "p.Tick").size()); }
 };
 
+// ---- systems ----
+
+// A service installed for the first time from inside a pass (a click that vibrates) joins the next one.
+TEST(SystemsTest, ASystemInstalledDuringAPassRunsFromTheNextPass) {
+    struct Late : EngineSystem {
+        int passes = 0;
+        void EarlyUpdate(const FrameTime&) override { ++passes; }
+    };
+    struct Installer : EngineSystem {
+        Engine* engine = nullptr;
+        Late* late = nullptr;
+        void EarlyUpdate(const FrameTime&) override {
+            // Enough systems that the list has to grow while it is being walked.
+            if (!late)
+                for (int i = 0; i < 40; ++i) late = &engine->AddSystem<Late>();
+        }
+    };
+    Engine engine;
+    engine.AddSystem<Installer>().engine = &engine;
+    engine.Step(kStep);
+    Late* late = engine.GetSystem<Installer>()->late;
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->passes, 0);
+    engine.Step(kStep);
+    EXPECT_EQ(late->passes, 1);
+}
+
 // ---- timers ----
 
 TEST_F(SchedulingTest, DelayedCallFiresOnceWhenDue) {
