@@ -5,7 +5,6 @@
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/input/Input.h"
-#include "platform/services/ServiceKits.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/HapticTouchManager.h"
@@ -13,6 +12,7 @@
 #include "presentation/SoundController.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UiTweens.h"
+#include "services/ConsentPanel.h"
 
 namespace dalvony {
 namespace {
@@ -92,8 +92,8 @@ void SettingPanel::OnClickPrivacySetting() {
         return;
     }
     engine::SystemBrowser::Get().OpenURL(privacyPolicyUrl);
-    // The consent screen again, with the answer given before, so that the player can change it.
-    if (engine::ServiceKits* kits = engine::FindKits()) kits->consent.ShowPrompt();
+    // The consent screen again, so that the player can change the answer.
+    if (ConsentPanel* consent = ConsentPanel::Instance()) consent->ShowPrivacySettings();
 }
 
 void SettingPanel::OnClickSupport() {
