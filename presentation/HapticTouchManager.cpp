@@ -1,5 +1,7 @@
 #include "presentation/HapticTouchManager.h"
 
+#include <iterator>
+
 #include "platform/core/Engine.h"
 #include "platform/device/Haptics.h"
 #include "platform/persistence/PreferenceStore.h"
@@ -36,6 +38,14 @@ void HapticTouchManager::SixthHapticTouch() {
 }
 void HapticTouchManager::SeventhHapticTouch() {
     Play(engine::HapticKind::Failure);
+}
+
+void HapticTouchManager::Touch(int strength) {
+    using M = HapticTouchManager;
+    constexpr void (*kTouches[])() = {&M::FirstHapticTouch,  &M::SecondHapticTouch, &M::ThirdHapticTouch,
+                                      &M::ForthHapticTouch,  &M::FifthHapticTouch,  &M::SixthHapticTouch,
+                                      &M::SeventhHapticTouch};
+    if (strength >= 1 && strength <= int(std::size(kTouches))) kTouches[strength - 1]();
 }
 
 }  // namespace dalvony

@@ -13,6 +13,8 @@ public:
     static void FifthHapticTouch();    // success
     static void SixthHapticTouch();    // warning
     static void SeventhHapticTouch();  // failure
+    // The n-th of the seven (1 … 7); anything else does nothing.
+    static void Touch(int strength);
 };
 
 }  // namespace dalvony

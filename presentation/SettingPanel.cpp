@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/SystemBrowser.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/HapticTouchManager.h"
@@ -52,11 +51,6 @@ void SettingPanel::ShowSettings() const {
 
 void SettingPanel::OnEnable() {
     ShowSettings();
-}
-
-void SettingPanel::Update() {
-    const UIHandler* ui = UIHandler::Instance();
-    if (ui && ui->isSettingScreenOpen && engine::Input::Get().BackPressed()) OnClickCloseButton();
 }
 
 // Each toggle flips its setting and shows it; the click comes after, so switching sound off is

@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: sound, music and vibration toggles, the number notation, the privacy button
-// and the support, rate and share buttons. The HUD controller slides it in; its close button, or the
-// back key, slides it out again.
+// and the support, rate and share buttons. The HUD controller slides it in; its close button (which the
+// back key presses too, through the HUD controller) slides it out again.
 
 #include <string>
 
@@ -34,7 +34,6 @@ public:
 
     // The toggles show the stored settings each time the screen is shown.
     void OnEnable() override;
-    void Update() override;
 
     // Toggle icons and their backgrounds (sprite names).
     std::string soundOn, soundOff, musicOn, musicOff, hapticOn, hapticOff;

@@ -40,7 +40,11 @@ void SoundController::Awake() {
 }
 
 void SoundController::Start() {
-    if (BgPlay && BgPlay->IsActiveAndEnabled()) BgPlay->Play();
+    PlayBackgroundMusic();
+}
+
+void SoundController::PlayBackgroundMusic() {
+    if (BgPlay && BgPlay->IsActiveAndEnabled() && !BgPlay->IsPlaying()) BgPlay->Play();
 }
 
 void SoundController::OnDestroy() {

@@ -34,6 +34,8 @@ public:
     static void BacResumeSound();
     static void BGSound(bool isMute);
     static bool isplaying(const engine::AudioSource* As);
+    // The background music starts (the data store's start-up asks for it); already playing, it goes on.
+    static void PlayBackgroundMusic();
     // The "music" setting covers the background music and the cows: both muted while it is 0.
     static void ApplyMusicSetting();
 

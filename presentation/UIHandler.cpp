@@ -192,8 +192,12 @@ void UIHandler::Update() {
 }
 
 void UIHandler::CloseTopmostPanel() {
-    if (isSettingScreenOpen) return;
+    // A message box can sit over the settings screen (the privacy button's): it goes first.
     if (PopUp* popUp = PopUp::Instance(); popUp && popUp->CloseBox()) return;
+    if (isSettingScreenOpen) {
+        if (SettingScreen) CallOperationOn(*SettingScreen, "OnClickCloseButton");
+        return;
+    }
     if (storepanel && storepanel->ActiveSelf()) return OnClickCloseStore();
     if (isUpgradePanelOpen && hooks.OnClickCloseUpgrade) hooks.OnClickCloseUpgrade();
 }

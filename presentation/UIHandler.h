@@ -67,8 +67,8 @@ public:
     void InvokeOffline();
     // Whether the pointer is over an object of the interface (UI layer).
     bool IsPointerOverUIObject() const;
-    // The back key closes the topmost panel open: a message box, the store, then the upgrade panel.
-    // The settings screen answers the key itself.
+    // The back key closes the topmost panel open: a message box, the settings screen, the store, then
+    // the upgrade panel.
     void CloseTopmostPanel();
 
     // ---- animations ------------------------------------------------------------------------------

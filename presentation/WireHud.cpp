@@ -160,7 +160,7 @@ void AttachPopUp(engine::Scene& scene) {
 
 // Buttons whose panels are not built yet wait in a hidden holder, so that none opens a blank panel,
 // whoever shows the button. Building a panel takes its button off this list.
-constexpr std::string_view kButtonsOfPanelsNotBuilt[] = {kSettingButton, kStoreButton, kTimeTravelButton};
+constexpr std::string_view kButtonsOfPanelsNotBuilt[] = {kStoreButton, kTimeTravelButton};
 
 void HoldBackButtonsOfPanelsNotBuilt(engine::Scene& scene, engine::GameObject& hud) {
     engine::GameObject& holder = engine::CreateUIObject(scene, "PanelsNotBuilt", &hud);

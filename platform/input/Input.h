@@ -51,8 +51,6 @@ public:
     // The wheel axis's sensitivity: how far one notch moves it. Non-positive values are ignored.
     float ScrollPerNotch() const { return scrollPerNotch_; }
     void SetScrollPerNotch(float perNotch);
-    // The back key (Esc on desktop, a phone's back button) went down this frame.
-    bool BackPressed() const { return backPressed_; }
 
     // Feeding events (backends, tests, the headless runner). Non-finite positions are ignored.
     void InjectPointerDown(Vec2 position) { InjectTouchDown(kPointerFinger, position); }

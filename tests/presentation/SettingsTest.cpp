@@ -20,6 +20,7 @@
 #include "presentation/PopupInfo.h"
 #include "presentation/SettingPanel.h"
 #include "presentation/SoundController.h"
+#include "presentation/WireSettings.h"
 #include "tests/hands/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,6 +47,8 @@ protected:
         ASSERT_TRUE(game->Booted());
         game->SkipFirstRun();
         game->EndOpeningPhase();
+        // The game's own sound and haptics, not the hands journal.
+        dalvony::ConnectSoundAndHaptics(game->Scene());
     }
     dalvony::SettingPanel& Panel() { return *game->Find(kScreen).GetComponent<dalvony::SettingPanel>(); }
     void OpenSettings() {
@@ -105,6 +108,9 @@ TEST_F(SettingsTest, SwitchingSoundOffIsSilentAndSwitchingItOnClicks) {
     Press("SoundRow/Toggle");
     EXPECT_EQ(game->Hud().Sound(), 1);
     EXPECT_GT(Taps(), before) << "the switch to on clicks";
+    before = Taps();
+    game->Hud().OnClickStore();
+    EXPECT_GT(Taps(), before) << "and so does every button";
 }
 
 TEST_F(SettingsTest, MusicOffMutesTheMusicAndTheCowsAndSurvivesARestart) {
@@ -161,6 +167,10 @@ TEST_F(SettingsTest, HapticsFollowTheVibrationSetting) {
         touch();
         EXPECT_EQ(haptics.Count(kind), count + 1) << int(kind);
     }
+    // The store's button gives the heavy one.
+    const int heavy = haptics.Count(HapticKind::HeavyImpact);
+    game->Hud().OnClickStore();
+    EXPECT_EQ(haptics.Count(HapticKind::HeavyImpact), heavy + 1);
 }
 
 TEST_F(SettingsTest, TheScreenShowsTheStoredStateWhenItOpens) {

@@ -56,7 +56,7 @@ TEST_F(PanelsTest, TheBarsShowNoButtonWhosePanelIsNotBuilt) {
             for (const char* shown : {"BlackCowButton", "BrownCowButton", "UpgradeButton", "AutoClickButton"})
                 EXPECT_TRUE(Lists(buttons, shown)) << shown;
         }
-        for (const char* notBuilt : {"SettingButton", "StoreButton", "TimeTravelButton"})
+        for (const char* notBuilt : {"StoreButton", "TimeTravelButton"})
             EXPECT_FALSE(Lists(buttons, notBuilt)) << notBuilt;
     }
 }
