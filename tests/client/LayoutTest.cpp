@@ -1,5 +1,6 @@
 // The HUD's layout as the window draws it, at the 1080×1920 reference and at 540×960, on the first-run
-// screen, during the opening and on a farm with milking bought: no two HUD graphics overlap unless one
+// screen, during the opening, on a farm with milking bought and with the upgrade panel up on a feeding
+// and a factory page: no two HUD graphics overlap unless one
 // sits on the other (a child on its parent, a hand or a dim meant to cover), every text fits its box (as
 // the renderer wraps it) and stays on the screen, and the farm's hints keep between the bars.
 
@@ -18,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/VirtualDisplay.h"
@@ -30,14 +32,15 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 
-// Graphics meant to lie over others: the hints' hands, the first-run panel's dim, the zoom hint and the
-// level's badge on the end of its bar.
+// Graphics meant to lie over others: the hints' hands, the first-run panel's dim, the zoom hint, the
+// level's badge on the end of its bar and the upgrade panel's tutorial hand on its button.
 constexpr std::string_view kOverlays[] = {"TapOnBothBabyButtonTutorial",
                                           "upgradeButtonTutoHand",
                                           "zoomInZoomOutTutorial",
                                           "TutorialPanel",
                                           "Hand",
-                                          "Badge"};
+                                          "Badge",
+                                          "TapHand"};
 // Slack for antialiased edges and rounding, in pixels.
 constexpr float kSlack = 1;
 
@@ -206,6 +209,40 @@ TEST_P(LayoutTest, TheHudFitsOnTheFirstRunScreenInTheOpeningAndWithMilkingBought
     Render(120);
     CheckHud("milking bought");
     EXPECT_EQ(CheckHints("milking bought"), 9);
+}
+
+TEST_P(LayoutTest, TheUpgradePanelFitsOnTheFeedingPageAndOnAFactoryPageWithTheWidestAmounts) {
+    game.SkipFirstRun();
+    game.Farm().CowCreatedFromBreeding.Set(12);
+    game.EndOpeningPhase();
+    game.SetMoney({1, 12});
+    using H = dalvony::CharacterHandler;
+    for (void (H::*unlock)() :
+         {&H::UnlockMilking, &H::UnlockMeatFactory, &H::UnlockMilkPackaging, &H::UnlockLeatherFactory,
+          &H::UnlockCheeseFactory, &H::UnlockMilkShakeFactory})
+        (game.Farm().*unlock)();
+    auto& upgrades = *dalvony::UpgradeHandler::Instance();
+    upgrades.Start();  // every top button as a start with the chain bought shows them
+    Render(200);
+
+    upgrades.currentUpgradeToopen = dalvony::UpgradeType::Feeding;
+    upgrades.OnClickUpgrade(dalvony::UpgradeType::Feeding);
+    Render(60);
+    ASSERT_TRUE(game.Shown("Canvas/Panels/UpgradePanel/Pages/FeedingPanel"));
+    CheckHud("feeding page, with its tutorial hand");
+
+    auto& leather = game.Store().LeatherFactoryInfo;
+    leather.entryEarning = {0.88888, 200};
+    leather.packingCapacity = {0.88888, 150};
+    leather.currentLevelUpgradeCost = {0.88888, 300};
+    upgrades.OnClickTopButton_LeatherFactoryPanel();
+    Render(60);
+    CheckHud("leather factory page, the widest amounts");
+
+    leather.currentLevel = dalvony::Constants::MaxLimit_LeatherFactory - 1;
+    upgrades.UpdateLeatherFactoryUpgradePanel();
+    Render(40);
+    CheckHud("leather factory page at its last level");
 }
 
 std::string SizeName(const ::testing::TestParamInfo<engine::WindowSize>& size) {
