@@ -1,5 +1,6 @@
 #include "services/GameLoader.h"
 
+#include "platform/ads/AdKit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/ServiceKits.h"
@@ -10,7 +11,7 @@ void GameLoader::Start() {
     StartCoroutine(Boot());
 }
 
-void GameLoader::OnMAXInit(const engine::AdKitConfiguration& configuration) {
+void GameLoader::OnMAXInit(const AdKitConfiguration& configuration) {
     sdkConfiguration = configuration;
     engine::Log::Info("ad kit initialised; consent dialog state: " + configuration.consentDialogState);
     isMaxInit = true;
@@ -24,13 +25,12 @@ engine::Routine GameLoader::Boot() {
         onGameReadyToStart.Invoke();
         co_return;
     }
-    // The kit outlives this scene: its event reaches whichever loader is current.
-    kits->adKit.SubscribeInitialized([](const engine::AdKitConfiguration& configuration) {
-        if (GameLoader* loader = GameLoader::Instance()) loader->OnMAXInit(configuration);
+    // The kit outlives this scene: its event reaches whichever loader is current (it comes the next
+    // frame when the kit is up already).
+    engine::AdKit::Get().OnInitialised([] {
+        if (GameLoader* loader = GameLoader::Instance()) loader->OnMAXInit(AdKitConfiguration{});
     });
     kits->publisher.Initialize();
-    // An ad kit started earlier in this run raises no second event.
-    if (kits->adKit.IsInitialized() && !isMaxInit) OnMAXInit(sdkConfiguration);
     co_await engine::WaitUntil([this] { return isMaxInit; });
 
     if (attributionAndroidTemplate) {

@@ -1,11 +1,13 @@
 #include "platform/services/PublisherKit.h"
 
+#include "platform/ads/AdKit.h"
+
 namespace engine {
 
 void PublisherKit::Initialize() {
     if (initialized_) return;
     initialized_ = true;
-    adKit_.Initialize();
+    AdKit::Get().Initialise();
 }
 
 void PublisherKit::Subscribe(AnalyticsStream stream, Listener listener) {

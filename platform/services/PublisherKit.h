@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/AdKitLink.h"
 #include "platform/services/AnalyticsEvent.h"
 
 namespace engine {
@@ -16,8 +15,7 @@ class PublisherKit {
 public:
     using Listener = std::function<void(const GameEvent&)>;
 
-    explicit PublisherKit(AdKitLink& adKit) : adKit_(adKit) {}
-
+    // Starts the ad mediation kit (once).
     void Initialize();
     bool Initialized() const { return initialized_; }
 
@@ -27,7 +25,6 @@ public:
     static AnalyticsStream StreamOf(std::string_view eventName);
 
 private:
-    AdKitLink& adKit_;
     bool initialized_ = false;
     std::vector<Listener> general_, userAcquisition_;
 };

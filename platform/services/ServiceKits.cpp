@@ -6,7 +6,6 @@ ServiceKits::ServiceKits(const ServiceKitOptions& options, PreferenceStore& pref
                          const std::filesystem::path& dataRoot, const Clock& clock)
     : remoteConfig(options.remoteConfigSource),
       consent(options.consentRulesApply, &prefs),
-      publisher(adKit),
       journal(dataRoot, clock, consent),
       social(journal),
       general(journal),

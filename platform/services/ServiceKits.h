@@ -1,13 +1,12 @@
 #pragma once
 // The outside services' kits of one run of the game, as local stand-ins: remote configuration,
-// consent, the publisher kit with its analytics entry point, the three analytics clients and the ad
-// kit's start. The session owns them; game code reaches them through Kits().
+// consent, the publisher kit with its analytics entry point and the three analytics clients (the ad
+// kit is platform/ads). The session owns them; game code reaches them through FindKits().
 
 #include <filesystem>
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/services/AdKitLink.h"
 #include "platform/services/AnalyticsClients.h"
 #include "platform/services/ConsentPrompt.h"
 #include "platform/services/PublisherKit.h"
@@ -31,7 +30,6 @@ public:
 
     RemoteConfigClient remoteConfig;
     ConsentPrompt consent;
-    AdKitLink adKit;
     PublisherKit publisher;
     AnalyticsJournal journal;
     SocialAnalyticsClient social;

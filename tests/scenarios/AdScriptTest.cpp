@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "economy/IdleCurrency.h"
@@ -48,6 +49,17 @@ TEST(AdScriptTest, NoVideoShowsItsTextAClosedVideoPaysNothingAndAWatchedOnePaysO
     EXPECT_TRUE(paid == 5 || paid == 8) << paid;
     EXPECT_EQ(Gems(later), Gems(watched));
     EXPECT_FALSE(Visible(later, "dimondRewardPanelPre"));
+
+    // The one video that paid is the one analytics event, on the general client's line.
+    std::ifstream analytics(data.Path() / "analytics.jsonl");
+    int videos = 0;
+    for (std::string line; std::getline(analytics, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["name"] != "rewarded_video" || event["client"] != "general") continue;
+        ++videos;
+        EXPECT_EQ(event["parameters"], nlohmann::json({{"placement", "flying_rv_gems"}}));
+    }
+    EXPECT_EQ(videos, 1);
 }
 
 TEST(AdScriptTest, AnUnknownAdWordStopsTheScript) {
