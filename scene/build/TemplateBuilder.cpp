@@ -187,13 +187,13 @@ void RouteTrucks(BuildContext& c) {
                                  {"iceCreamBoxExportTruckPre", "Truck_Box_IceCream", "Box_IceCream"},
                                  {"milkShakeExportTruckPre", "Truck_Box_MilkShake", "Box_MilkShake"},
                                  {"chocolateExportTruckPre", "Truck_Box_Chocolate", "Box_Chocolate"}};
-    for (const RouteTruck& spec : trucks) {
-        auto truck = Root(spec.name);
+    for (const RouteTruck& route : trucks) {
+        auto truck = Root(route.name);
         // Triggers on the children report to the truck's own components.
         truck->AddComponent<engine::Rigidbody>();
-        GameObject& body = AddModel(*truck, "Truck", spec.model);
+        GameObject& body = AddModel(*truck, "Truck", route.model);
         AddWheels(body);
-        if (spec.crate) AddLoadCrates(body, spec.crate);
+        if (route.crate) AddLoadCrates(body, route.crate);
         GameObject& canvas = AddWorldCanvas(body, "Canvas", {0, 4.2f, 0}, {220, 40}, c.facing);
         AddFillBar(canvas, {220, 36}, pal::kCharcoal, pal::kLeafLight);
         const std::pair<const char*, float> ends[] = {{"truckFrontCollider", 2.3f},
