@@ -6,10 +6,13 @@
 #include "economy/Constants.h"
 #include "economy/CurrencyErrors.h"
 #include "economy/UpgradeDataFile.h"
+#include "farm/CharacterHandler.h"
+#include "logistics/ExportTruckHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -50,14 +53,6 @@ IdleCurrency ReadBalance(std::string_view key, const IdleCurrency& initial) {
 // An amount of the price table, [mantissa, exponent]; missing entries read 0.
 IdleCurrency TableAmount(const std::vector<int>& entry) {
     return {entry.empty() ? 0.0 : double(entry[0]), entry.size() < 2 ? 0 : entry[1]};
-}
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-void Call(const std::function<void(int)>& hook, int level) {
-    if (hook) hook(level);
 }
 
 template <class Record>
@@ -111,12 +106,12 @@ void DataStructure::DeclareOperations(engine::OperationTable& ops) {
 
 void DataStructure::Start() {
     SetBaseValueAsPer_RemoteConfig();
-    Call(hooks.InitAds);
-    Call(hooks.farm.InitializaMilkingStandData);
+    unbuilt::AdsManager.Init();
+    if (CharacterHandler* farm = CharacterHandler::Instance()) farm->InitializaMilkingStandData();
     ReadAllData();
     Init();
-    Call(hooks.farm.Init);
-    Call(hooks.InitStore);
+    if (CharacterHandler* farm = CharacterHandler::Instance()) farm->Init();
+    unbuilt::StoreHandler.InitStore();
     Invoke("InvokeAfterDelay", 1.0f);
 }
 
@@ -146,7 +141,8 @@ void DataStructure::UpdateGems(const IdleCurrency& value, bool isDeduct) {
 }
 
 IdleCurrency DataStructure::GetPerSecondEarning() const {
-    const int bred = hooks.farm.CowCreatedFromBreeding ? hooks.farm.CowCreatedFromBreeding() : 0;
+    const CharacterHandler* farm = CharacterHandler::Instance();
+    const int bred = farm ? farm->CowCreatedFromBreeding.Get() : 0;
     return IdleCurrency(bred) * BreedingInfo.earningPerSecValue;
 }
 
@@ -175,22 +171,24 @@ void DataStructure::ReadAllData() {
     gameCurrency = ReadBalance(kGameCurrencyKey, kInitialGameCurrency);
     gems = ReadBalance(kGemsKey, kInitialGems);
     ReadLevelData();
-    Call(hooks.farm.ReadLevelData);
+    if (CharacterHandler* farm = CharacterHandler::Instance()) farm->ReadLevelData();
 }
 
 void DataStructure::Init() {
-    Call(hooks.PlayBackgroundMusic);
-    Call(hooks.farm.ResetFeeding_UptoUpgrade, FeedingInfo.currentLevel);
-    Call(hooks.farm.ResetMilking_UptoUpgrade, MilkingInfo.currentLevel);
-    Call(hooks.farm.ResetMeatFactory_UptoUpgrade, MeatFactoryInfo.currentLevel);
-    Call(hooks.farm.ResetMilkPackaging_UptoUpgrade, MilkPackagingInfo.currentLevel);
-    Call(hooks.farm.ResetLeatherFactory_UptoUpgrade, LeatherFactoryInfo.currentLevel);
-    Call(hooks.farm.ResetCheeseFactory_UptoUpgrade, CheeseFactoryInfo.currentLevel);
-    Call(hooks.farm.ResetMilkShakeFactory_UptoUpgrade, MilkShakefactoryInfo.currentLevel);
+    unbuilt::SoundController.PlayBackgroundMusic();
+    CharacterHandler* farm = CharacterHandler::Instance();
+    if (!farm) return;
+    farm->ResetFeeding_UptoUpgrade(FeedingInfo.currentLevel);
+    farm->ResetMilking_UptoUpgrade(MilkingInfo.currentLevel);
+    farm->ResetMeatFactory_UptoUpgrade(MeatFactoryInfo.currentLevel);
+    farm->ResetMilkPackaging_UptoUpgrade(MilkPackagingInfo.currentLevel);
+    farm->ResetLeatherFactory_UptoUpgrade(LeatherFactoryInfo.currentLevel);
+    farm->ResetCheeseFactory_UptoUpgrade(CheeseFactoryInfo.currentLevel);
+    farm->ResetMilkShakeFactory_UptoUpgrade(MilkShakefactoryInfo.currentLevel);
 }
 
 void DataStructure::InvokeAfterDelay() {
-    Call(hooks.InitTruckFleet);
+    if (ExportTruckHandler* fleet = ExportTruckHandler::Instance()) fleet->Init();
 }
 
 void DataStructure::DeleteData() {

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "economy/DataStructureHooks.h"
 #include "economy/DataToSave.h"
 #include "economy/IdleCurrency.h"
 #include "economy/StationData.h"
@@ -52,9 +51,6 @@ public:
     IceCreamFactoryData IceCreamFactoryInfo;
     MilkShakeFactoryData MilkShakefactoryInfo;
     ChocolateFactoryData ChocolateFactoryInfo;
-
-    // Calls into the parts of the game the economy core does not own.
-    DataStructureHooks hooks;
 
     // The start-up sequence.
     void Start() override;

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "economy/Constants.h"
-#include "economy/DataStructureHooks.h"
 #include "economy/IdleCurrency.h"
 #include "economy/IdleCurrencyRecord.h"
 #include "economy/StationLevels.h"
 #include "economy/UpgradableItem.h"
+#include "farm/CharacterHandler.h"
 #include "platform/persistence/JsonRecord.h"
 
 namespace dalvony {
@@ -161,7 +161,7 @@ struct StationTraits<FeedingData> : CowStationTraits<FeedingData> {
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningFeeding;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_Feeding;
     static constexpr bool kHasEntryAndTime = true;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeFeeding;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeFeeding;
     static constexpr std::string_view kAnalyticsEvent = "feeding_level_upgrade";
 };
 
@@ -175,7 +175,7 @@ struct StationTraits<MilkingData> : CowStationTraits<MilkingData> {
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningMilking;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_Milking;
     static constexpr bool kHasEntryAndTime = true;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeMilking;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeMilking;
     static constexpr std::string_view kAnalyticsEvent = "milking_level_upgrade";
 };
 
@@ -187,7 +187,7 @@ struct StationTraits<MilkContainerData> : CowStationTraits<MilkContainerData> {
     static constexpr auto kBaseCapacity = &UpgradableItem::milkContainer;
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_milkContainer;
     static constexpr bool kHasEntryAndTime = false;
-    static constexpr auto kFarmEffect = &FarmHooks::SetMilkLevel;
+    static constexpr auto kFarmEffect = &CharacterHandler::SetMilkLevel;
     static constexpr std::string_view kAnalyticsEvent = "milkcontainer_level_upgrade";
 };
 
@@ -201,7 +201,7 @@ struct StationTraits<MeatFactoryData> : CowStationTraits<MeatFactoryData> {
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningMeatFactory;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_MeatFactory;
     static constexpr bool kHasEntryAndTime = true;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeMeatFactory;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeMeatFactory;
     static constexpr std::string_view kAnalyticsEvent = "meat_factory_level_upgrade";
 };
 
@@ -212,9 +212,9 @@ struct StationTraits<MilkPackagingFactoryData> : FactoryTraits<MilkPackagingFact
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_milkPackaging;
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningMilkPackaging;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_MilkPackaging;
-    static constexpr auto kStoredGoods = &FarmHooks::milkQuantityAt_Packaging;
+    static constexpr auto kStoredGoods = &CountData::milkQuantityAt_Packaging;
     static constexpr bool kTakesMilk = true;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeMilkPackaging;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeMilkPackaging;
     static constexpr std::string_view kAnalyticsEvent = "milk_packaging_level_upgrade";
 };
 
@@ -225,9 +225,9 @@ struct StationTraits<LeatherFactoryData> : FactoryTraits<LeatherFactoryData> {
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_LeatherFactory;
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningLeatherFactory;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_LeatherFactory;
-    static constexpr auto kStoredGoods = &FarmHooks::leatherQuantityAt_LeatherFactory;
+    static constexpr auto kStoredGoods = &CountData::leatherQuantityAt_LeatherFactory;
     static constexpr bool kTakesMilk = false;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeLeatherFactory;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeLeatherFactory;
     static constexpr std::string_view kAnalyticsEvent = "leatherfactory_level_upgrade";
 };
 
@@ -238,9 +238,9 @@ struct StationTraits<CheeseFactoryData> : FactoryTraits<CheeseFactoryData> {
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_CheeseFactory;
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningCheeseFactory;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_CheeseFactory;
-    static constexpr auto kStoredGoods = &FarmHooks::milkQuantityAt_CheeseFactory;
+    static constexpr auto kStoredGoods = &CountData::milkQuantityAt_CheeseFactory;
     static constexpr bool kTakesMilk = true;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeCheeseFactory;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeCheeseFactory;
     static constexpr std::string_view kAnalyticsEvent = "cheesefactory_level_upgrade";
 };
 
@@ -251,7 +251,7 @@ struct StationTraits<IceCreamFactoryData> : FactoryTraits<IceCreamFactoryData> {
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_IceCreamFactory;
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningIceCreamFactory;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_IceCreamFactory;
-    static constexpr auto kStoredGoods = &FarmHooks::milkQuantityAt_IceCreamFactory;
+    static constexpr auto kStoredGoods = &CountData::milkQuantityAt_IceCreamFactory;
     static constexpr bool kTakesMilk = false;
     // The farm has building stages for it but no upgrade effect.
     static constexpr NoFarmEffect kFarmEffect{};
@@ -265,9 +265,9 @@ struct StationTraits<MilkShakeFactoryData> : FactoryTraits<MilkShakeFactoryData>
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_MilkShakeFactory;
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningMilkShakeFactory;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_MilkShakeFactory;
-    static constexpr auto kStoredGoods = &FarmHooks::milkQuantityAt_MilkShakeFactory;
+    static constexpr auto kStoredGoods = &CountData::milkQuantityAt_MilkShakeFactory;
     static constexpr bool kTakesMilk = true;
-    static constexpr auto kFarmEffect = &FarmHooks::UpgradeMilkShakeFactory;
+    static constexpr auto kFarmEffect = &CharacterHandler::UpgradeMilkShakeFactory;
     static constexpr std::string_view kAnalyticsEvent = "milkshakefactory_level_upgrade";
 };
 
@@ -278,7 +278,7 @@ struct StationTraits<ChocolateFactoryData> : FactoryTraits<ChocolateFactoryData>
     static constexpr auto kBaseUpgradeCost = &UpgradableItem::upgradeCost_ChocolateFactory;
     static constexpr auto kBaseEntry = &UpgradableItem::entry_EarningChocolateFactory;
     static constexpr auto kBaseTime = &UpgradableItem::timeToStay_ChocolateFactory;
-    static constexpr auto kStoredGoods = &FarmHooks::milkQuantityAt_ChocolateFactory;
+    static constexpr auto kStoredGoods = &CountData::milkQuantityAt_ChocolateFactory;
     static constexpr bool kTakesMilk = false;
     static constexpr NoFarmEffect kFarmEffect{};
     static constexpr std::string_view kAnalyticsEvent = "chocolatefactory_level_upgrade";

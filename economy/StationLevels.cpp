@@ -9,7 +9,9 @@
 
 #include "economy/DataStructure.h"
 #include "economy/StationData.h"
+#include "farm/CharacterHandler.h"
 #include "platform/core/Log.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -43,29 +45,27 @@ int NextLevel(int level) {
 }
 
 // The analytics event of a level-up, with the new level.
-void Reported(const DataStructure& store, std::string_view event, int level) {
-    if (store.hooks.LogEvent) store.hooks.LogEvent(event, "currentlevel", std::to_string(level));
+void Reported(std::string_view event, int level) {
+    unbuilt::AnalyticsManager.LogEvent(event, "currentlevel", std::to_string(level));
 }
 
 template <class Record>
-void ApplyFarmEffect(const FarmHooks& farm, int level) {
+void ApplyFarmEffect(int level) {
     constexpr auto effect = StationTraits<Record>::kFarmEffect;
     if constexpr (!std::is_same_v<std::remove_cv_t<decltype(effect)>, NoFarmEffect>) {
-        const auto& hook = farm.*effect;
-        if (!hook) return;
-        if constexpr (std::is_invocable_v<decltype(hook), int>)
-            hook(level);
+        CharacterHandler* farm = CharacterHandler::Instance();
+        if (!farm) return;
+        if constexpr (std::is_invocable_v<decltype(effect), CharacterHandler&, int>)
+            (farm->*effect)(level);
         else
-            hook();
+            (farm->*effect)();
     }
 }
 
 template <class Record>
 int StoredGoods() {
-    const DataStructure* store = DataStructure::Instance();
-    if (!store) return 0;
-    const auto& counter = store->hooks.farm.*StationTraits<Record>::kStoredGoods;
-    return counter ? counter() : 0;
+    const CharacterHandler* farm = CharacterHandler::Instance();
+    return farm ? farm->countData.*StationTraits<Record>::kStoredGoods : 0;
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ void StationLevels<Record>::LevelUpgrade() {
     if (record.currentLevel >= *Traits::kCap) record.currentLevel = *Traits::kCap - 1;
     UpdateValueAndUpgradeCost();
     store->SaveLevelData();
-    ApplyFarmEffect<Record>(store->hooks.farm, record.currentLevel);
-    Reported(*store, Traits::kAnalyticsEvent, record.currentLevel);
+    ApplyFarmEffect<Record>(record.currentLevel);
+    Reported(Traits::kAnalyticsEvent, record.currentLevel);
 }
 
 template <class Record>
@@ -155,7 +155,7 @@ void BreedingData::LevelUpgrade() {
     currentLevel = NextLevel(currentLevel);
     UpdateValueAndUpgradeCost();
     store->SaveLevelData();
-    Reported(*store, event, currentLevel);
+    Reported(event, currentLevel);
 }
 
 void BreedingData::UpdateValueAndUpgradeCost() {

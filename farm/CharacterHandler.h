@@ -19,7 +19,6 @@
 
 #include "economy/IdleCurrency.h"
 #include "farm/CharacterColor.h"
-#include "farm/CharacterHandlerHooks.h"
 #include "farm/CharacterPathData.h"
 #include "farm/CharacterType.h"
 #include "farm/CountData.h"
@@ -206,8 +205,6 @@ public:
     // Removes this very record (not an equal one) from the walking list.
     void RemoveCharacterData(const CharacterPathData& dt);
 
-    // Connects the data store's calls into the farm (its start-up, the stored goods of the factories).
-    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -232,8 +229,6 @@ public:
     void GenerateDataForObjectAfterMeatFactory(CharacterType type);
 
     // ---- scene references (set in the scene) -----------------------------------------------------
-
-    CharacterHandlerHooks hooks;
 
     // Station roots: their children are the building parts, one per level; their parents are the
     // buildings, shown only while the station is unlocked.
@@ -513,21 +508,6 @@ public:
     void PanCameraOnLeatherFactory();
     void PanCameraOnCheeseFactory();
     void PanCameraOnMilkShakeFactory();
-
-    // Calls into the HUD, the camera controller, the haptics and the feeding area's figures.
-    struct CowHooks {
-        std::function<engine::TweenHandle(engine::Vec3 objPosi, std::function<void()> callBack, float time,
-                                          bool isNeedToChangeZ, bool isNeedToChangeX)>
-            MoveCameraForCenter;
-        std::function<engine::TweenHandle(float tarfgetFov, float time)> DoZoomIn;
-        std::function<void()> DisableHandOnBaby;
-        std::function<void()> PlayAutoClickAnimation;
-        std::function<void()> PlayTimeTravelAnimation;
-        std::function<void()> SecondHapticTouch;
-        // FeedingAreaRandomMovment.Init(position, true): a cow has arrived at feeding there.
-        std::function<void(engine::Vec3 position)> InitFeedingAmbientActor;
-    };
-    CowHooks cowHooks;
 
     // The breeding area's camera reference, and the close-up point of the opening phase.
     engine::Transform* breedingCameraRef = nullptr;

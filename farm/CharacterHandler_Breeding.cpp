@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "presentation/DragCamera2D.h"
+#include "presentation/UIHandler.h"
 
 namespace dalvony {
 namespace {
@@ -56,22 +58,23 @@ void CharacterHandler::CreateBlackCow() {
     const int bred = CowCreatedFromBreeding.Get();
     if (bred == kOpeningPhaseCalves) EndOpeningPhase();
     if (bred == 1) StartCoroutine(PlayCowSound());
-    if (bred >= kOpeningPhaseCalves && cowHooks.DisableHandOnBaby) cowHooks.DisableHandOnBaby();
+    if (UIHandler* ui = UIHandler::Instance(); ui && bred >= kOpeningPhaseCalves) ui->DisableHandOnBaby();
 }
 
 // While the meat factory is locked each calf pulls the camera to the breeding area; during the
 // opening phase with a close-up.
 void CharacterHandler::FocusCameraOnNewCalf() {
     StopFocusOnBabyComingFromHospital();
-    if (!cowHooks.MoveCameraForCenter) return;
+    DragCamera2D* camera = CameraController();
+    if (!camera) return;
     if (IsFirstLaunch.Get() != 0) {
         if (breedingCameraRef)
-            movingToHospital = cowHooks.MoveCameraForCenter(breedingCameraRef->Position(), {},
-                                                            kCalfFocusSeconds, true, true);
+            movingToHospital =
+                camera->MoveCameraForCenter(breedingCameraRef->Position(), {}, kCalfFocusSeconds, true, true);
         return;
     }
-    movingToHospital = cowHooks.MoveCameraForCenter(openingFocusPoint, {}, kCalfFocusSeconds, true, true);
-    if (cowHooks.DoZoomIn) cowHooks.DoZoomIn(focusFOV, kCalfFocusSeconds);
+    movingToHospital = camera->MoveCameraForCenter(openingFocusPoint, {}, kCalfFocusSeconds, true, true);
+    camera->DoZoomIn(focusFOV, kCalfFocusSeconds);
     if (_3dcamera)
         closeToHospital = scene().Tweens().Float(_3dcamera->gameObject(), &_3dcamera->orthographicSize,
                                                  focusFOV, kCalfFocusSeconds);
@@ -82,9 +85,11 @@ void CharacterHandler::EndOpeningPhase() {
     ResetCamera(0);
     for (engine::GameObject* button : {settingButton, upgradeButton, managerRequireButton})
         SetShown(button, true);
-    if (hooks.ShowSecondaryButtonGroups) hooks.ShowSecondaryButtonGroups(true);
-    if (cowHooks.PlayAutoClickAnimation) cowHooks.PlayAutoClickAnimation();
-    if (cowHooks.PlayTimeTravelAnimation) cowHooks.PlayTimeTravelAnimation();
+    if (UIHandler* ui = UIHandler::Instance()) {
+        ui->ShowSecondaryButtonGroups(true);
+        ui->PlayAutoClickAnimation();
+        ui->PlayTimeTravelAnimation();
+    }
 }
 
 void CharacterHandler::OnTapManagerRequirement() {

@@ -4,6 +4,8 @@
 
 #include "farm/CharacterHandler.h"
 #include "farm/FarmQueues.h"
+#include "presentation/UIHandler.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -277,15 +279,15 @@ void CharacterHandler::MilkLoaded(std::int32_t CountData::*reservation, std::int
 void CharacterHandler::CalfBred() {
     CowCreatedFromBreeding.Add(1);
     CowCount_WhoStartForFeeding.Add(1);
-    if (CowCreatedFromBreeding.Get() == 1 && hooks.InitStore) hooks.InitStore();
+    if (CowCreatedFromBreeding.Get() == 1) unbuilt::StoreHandler.InitStore();
 }
 
 void CharacterHandler::CowLeavesFeeding() {
     Move(CowInFeeding, CowCount_WhoStartForFeeding_Queue);
     // Feeding is running low: point the player at the breeding buttons.
     const double occupied = CowInFeeding.Get() + CowCount_WhoStartForFeeding.Get();
-    if (0.4 * CapacityAmount(FarmStation::Feeding).RealValue() > occupied && hooks.EnableHandOnBaby)
-        hooks.EnableHandOnBaby();
+    UIHandler* ui = UIHandler::Instance();
+    if (0.4 * CapacityAmount(FarmStation::Feeding).RealValue() > occupied && ui) ui->EnableHandOnBaby();
 }
 
 // ---- C: may an item leave its place? ----------------------------------------------------------------

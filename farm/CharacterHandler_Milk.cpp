@@ -48,7 +48,7 @@ bool CharacterHandler::RequestMilkTruck(const MilkRoute& route) {
     Invoke("DisableMilkContainerManager", kMilkContainerManagerSeconds);
     isNeedMilkContainerManagerAnimation = true;
     countData.*route.reservation += quantity;
-    if (const auto& truck = hooks.*route.truck) truck(quantity);
+    if (ExportTruckHandler* fleet = ExportTruckHandler::Instance()) (fleet->*route.truck)(quantity);
     return true;
 }
 
@@ -87,7 +87,8 @@ bool CharacterHandler::CanGenerateSkinTruck() {
     const int quantity = std::min(countData.skinIn_MeatFactoryQueue, space);
     if (quantity <= 0) return false;
     countData.emptytruck_StartedForLeatherFactory += quantity;
-    if (hooks.CreateSkinExportTruckWithQuantity) hooks.CreateSkinExportTruckWithQuantity(quantity);
+    if (ExportTruckHandler* fleet = ExportTruckHandler::Instance())
+        fleet->CreateSkinExportTruckWithQuantity(quantity);
     return true;
 }
 

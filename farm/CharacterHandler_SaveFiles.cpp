@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "farm/CharacterHandler.h"
+#include "farm/Character_AfterMeatFActory.h"
+#include "farm/Character_Navmesh.h"
 #include "farm/SavedFarmRanges.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -100,11 +102,11 @@ void CharacterHandler::RestoreCharacter(const CharacterRecord& record) {
     engine::GameObject& object = scene().Instantiate(
         *original, record->currentPosition, engine::Quat::Euler(record->currentRotation), characterParent);
     if (cow) {
-        if (hooks.RestoreCow) hooks.RestoreCow(object, record);
+        if (auto* agent = object.GetComponent<Character_Navmesh>()) agent->Restore(record);
         if (record->characterType == CharacterType::CowAtMilking)
             UpdateMilkingStandList(record->milkStandIndex);
-    } else if (hooks.RestoreItem) {
-        hooks.RestoreItem(object, record);
+    } else if (auto* item = object.GetComponent<Character_AfterMeatFActory>()) {
+        item->Restore(record);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"
+#include "presentation/UIHandler.h"
 
 namespace dalvony {
 namespace {
@@ -75,11 +76,11 @@ void CharacterHandler::ShowOpeningPhaseOrFarm() {
         // The opening phase keeps the camera on the overview and points at the breeding buttons.
         if (dragCamera2D) dragCamera2D->transform().SetLocalPosition(cameraParentInitialPosition);
         if (_3dcamera) _3dcamera->orthographicSize = defaultFOV;
-        if (hooks.EnableHandOnBaby) hooks.EnableHandOnBaby();
+        if (UIHandler* ui = UIHandler::Instance()) ui->EnableHandOnBaby();
     }
     for (engine::GameObject* button : {settingButton, upgradeButton, managerRequireButton})
         SetShown(button, openingOver);
-    if (hooks.ShowSecondaryButtonGroups) hooks.ShowSecondaryButtonGroups(openingOver);
+    if (UIHandler* ui = UIHandler::Instance()) ui->ShowSecondaryButtonGroups(openingOver);
 }
 
 void CharacterHandler::WriteLockCosts() {

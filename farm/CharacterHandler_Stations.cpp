@@ -1,5 +1,4 @@
-// What the farm reads of the data store (station records, money, unlock prices), and what the data
-// store asks of the farm through its hooks.
+// What the farm reads of the data store: station records, money, unlock prices.
 
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
@@ -50,49 +49,6 @@ IdleCurrency CapacityOf(const Record& record) {
 }
 
 }  // namespace
-
-void CharacterHandler::Awake() {
-    DataStructure* store = DataStructure::Instance();
-    if (!store) return;
-    // Both live for the whole scene, so the hooks may hold the controller.
-    FarmHooks& farm = store->hooks.farm;
-    farm.InitializaMilkingStandData = [this] { InitializaMilkingStandData(); };
-    farm.ReadLevelData = [this] { ReadLevelData(); };
-    farm.Init = [this] { Init(); };
-    farm.SetMilkLevel = [this] { SetMilkLevel(); };
-    farm.CowCreatedFromBreeding = [this] { return CowCreatedFromBreeding.Get(); };
-
-    const std::pair<std::function<int()> FarmHooks::*, std::int32_t CountData::*> storedGoods[] = {
-        {&FarmHooks::milkQuantityAt_Packaging, &CountData::milkQuantityAt_Packaging},
-        {&FarmHooks::leatherQuantityAt_LeatherFactory, &CountData::leatherQuantityAt_LeatherFactory},
-        {&FarmHooks::milkQuantityAt_CheeseFactory, &CountData::milkQuantityAt_CheeseFactory},
-        {&FarmHooks::milkQuantityAt_IceCreamFactory, &CountData::milkQuantityAt_IceCreamFactory},
-        {&FarmHooks::milkQuantityAt_MilkShakeFactory, &CountData::milkQuantityAt_MilkShakeFactory},
-        {&FarmHooks::milkQuantityAt_ChocolateFactory, &CountData::milkQuantityAt_ChocolateFactory},
-    };
-    for (const auto& [hook, counter] : storedGoods)
-        farm.*hook = [this, counter] { return countData.*counter; };
-
-    // The building parts of each station: restored at start-up, one more at each level bought.
-    const std::pair<std::function<void(int)> FarmHooks::*, void (CharacterHandler::*)(int)> levelEffects[] = {
-        {&FarmHooks::ResetFeeding_UptoUpgrade, &CharacterHandler::ResetFeeding_UptoUpgrade},
-        {&FarmHooks::ResetMilking_UptoUpgrade, &CharacterHandler::ResetMilking_UptoUpgrade},
-        {&FarmHooks::ResetMeatFactory_UptoUpgrade, &CharacterHandler::ResetMeatFactory_UptoUpgrade},
-        {&FarmHooks::ResetMilkPackaging_UptoUpgrade, &CharacterHandler::ResetMilkPackaging_UptoUpgrade},
-        {&FarmHooks::ResetLeatherFactory_UptoUpgrade, &CharacterHandler::ResetLeatherFactory_UptoUpgrade},
-        {&FarmHooks::ResetCheeseFactory_UptoUpgrade, &CharacterHandler::ResetCheeseFactory_UptoUpgrade},
-        {&FarmHooks::ResetMilkShakeFactory_UptoUpgrade, &CharacterHandler::ResetMilkShakeFactory_UptoUpgrade},
-        {&FarmHooks::UpgradeFeeding, &CharacterHandler::UpgradeFeeding},
-        {&FarmHooks::UpgradeMilking, &CharacterHandler::UpgradeMilking},
-        {&FarmHooks::UpgradeMeatFactory, &CharacterHandler::UpgradeMeatFactory},
-        {&FarmHooks::UpgradeMilkPackaging, &CharacterHandler::UpgradeMilkPackaging},
-        {&FarmHooks::UpgradeLeatherFactory, &CharacterHandler::UpgradeLeatherFactory},
-        {&FarmHooks::UpgradeCheeseFactory, &CharacterHandler::UpgradeCheeseFactory},
-        {&FarmHooks::UpgradeMilkShakeFactory, &CharacterHandler::UpgradeMilkShakeFactory},
-    };
-    for (const auto& [hook, effect] : levelEffects)
-        farm.*hook = [this, effect](int level) { (this->*effect)(level); };
-}
 
 IdleCurrency CharacterHandler::CapacityAmount(FarmStation station) const {
     if (!Store()) return {};

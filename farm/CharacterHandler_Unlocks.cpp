@@ -14,6 +14,7 @@
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UpgradeType.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -40,7 +41,7 @@ struct CharacterHandler::StationUnlock {
     engine::GameObject* CharacterHandler::*lock;
     engine::GameObject* CharacterHandler::*root;
     void (CharacterHandler::*dropPart)(int);
-    UpgradeType topButton;
+    unbuilt::Slot<void()> unbuilt::UpgradeHandlerSlots::*topButton;
     std::array<engine::Animator * CharacterHandler::*, 2> managers{};  // shown once bought
     void (CharacterHandler::*bought)() = nullptr;                      // the station's own extra steps
 
@@ -59,7 +60,7 @@ const H::StationUnlock H::StationUnlock::kMilking{
     .lock = &H::milkingLock,
     .root = &H::milkingRoot,
     .dropPart = &H::UpgradeMilking,
-    .topButton = UpgradeType::Milking,
+    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMilkingTopButton,
     .managers = {&H::manager_ForMilkContainer_Anim},
     .bought = &H::MilkingBought,
 };
@@ -73,7 +74,7 @@ const H::StationUnlock H::StationUnlock::kMeatFactory{
     .lock = &H::meatFactoryLock,
     .root = &H::meatFactoryRoot,
     .dropPart = &H::UpgradeMeatFactory,
-    .topButton = UpgradeType::MeatFactory,
+    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMeatFactoryTopButton,
     .managers = {&H::manager_ForMeatTruck_Anim, &H::manager_ForSkinAtMeatFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kMilkPackaging{
@@ -87,7 +88,7 @@ const H::StationUnlock H::StationUnlock::kMilkPackaging{
     .lock = &H::milkPackagingLock,
     .root = &H::milkPackagingRoot,
     .dropPart = &H::UpgradeMilkPackaging,
-    .topButton = UpgradeType::MilkPackaging,
+    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMilkPackagingTopButton,
     .managers = {&H::manager_ForMilkPackaging_Anim, &H::manager_ForMilkContainer_Anim},
     .bought = &H::MilkPackagingBought,
 };
@@ -101,7 +102,7 @@ const H::StationUnlock H::StationUnlock::kLeatherFactory{
     .lock = &H::leatherFactoryLock,
     .root = &H::leatherFactoryRoot,
     .dropPart = &H::UpgradeLeatherFactory,
-    .topButton = UpgradeType::LeatherFactory,
+    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableLeatherFactoryTopButton,
     .managers = {&H::manager_ForLeatherFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kCheeseFactory{
@@ -114,7 +115,7 @@ const H::StationUnlock H::StationUnlock::kCheeseFactory{
     .lock = &H::cheeseFactoryLock,
     .root = &H::cheeseFactoryRoot,
     .dropPart = &H::UpgradeCheeseFactory,
-    .topButton = UpgradeType::CheeseFactory,
+    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableCheeseFactoryTopButton,
     .managers = {&H::manager_ForCheeseFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kMilkShakeFactory{
@@ -127,7 +128,7 @@ const H::StationUnlock H::StationUnlock::kMilkShakeFactory{
     .lock = &H::milkShakeFactoryLock,
     .root = &H::milkShakeFactoryRoot,
     .dropPart = &H::UpgradeMilkShakeFactory,
-    .topButton = UpgradeType::MilkShakeFactory,
+    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMilkShakeFactoryTopButton,
     .managers = {&H::manager_ForMilkShakeFactory_Anim},
 };
 
@@ -175,9 +176,8 @@ void CharacterHandler::Unlock(const StationUnlock& station) {
     if (!affordable) return refuseForMoney();
     if (!prerequisiteMet) return (this->*station.missingPrerequisiteHint)();
 
-    if (store->hooks.LogEvent) store->hooks.LogEvent("factory_unlock", "factory_name", station.factoryName);
-    UIHandler* ui = UIHandler::Instance();
-    if (ui && ui->hooks.PlayConfettiSound) ui->hooks.PlayConfettiSound();
+    unbuilt::AnalyticsManager.LogEvent("factory_unlock", "factory_name", station.factoryName);
+    unbuilt::SoundController.PlayCowSound_WithoutTap(unbuilt::Sound::confettie);
     SetShown(this->*station.confetti, true);
     store->UpdateGameCurrency(price, true);
 
@@ -188,7 +188,7 @@ void CharacterHandler::Unlock(const StationUnlock& station) {
     (this->*station.dropPart)(0);
     (this->*station.flag).Set(1);
     StartCoroutine(HideConfettiLater(station));
-    if (ui && ui->hooks.EnableDisableTopButton) ui->hooks.EnableDisableTopButton(station.topButton);
+    (unbuilt::UpgradeHandler.*station.topButton)();
 
     for (engine::Animator* CharacterHandler::*manager : station.managers)
         if (manager && this->*manager) SetShown(&(this->*manager)->gameObject(), true);

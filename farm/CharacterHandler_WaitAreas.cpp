@@ -1,8 +1,11 @@
 // The two wait areas' managers, the camera focus, and the ambient cow sounds.
 
 #include "farm/CharacterHandler.h"
+#include "farm/Character_Navmesh.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "presentation/DragCamera2D.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -23,7 +26,7 @@ std::vector<engine::GameObject*> CowsIn(engine::GameObject* waitArea) {
 
 void CharacterHandler::SendAllCowToMilking() {
     for (engine::GameObject* cow : CowsIn(feedingQueue_characterParent))
-        if (hooks.MoveToMilking) hooks.MoveToMilking(*cow);
+        if (auto* agent = cow->GetComponent<Character_Navmesh>()) agent->MoveToMilking();
     // The first tap on this manager ends its hint for good.
     engine::GameObject* hand =
         popUp_ForFeedingWaitArea_Anim ? popUp_ForFeedingWaitArea_Anim->Find("Hand") : nullptr;
@@ -35,12 +38,12 @@ void CharacterHandler::SendAllCowToMilking() {
 
 void CharacterHandler::SendAllCowToMeatFactory() {
     for (engine::GameObject* cow : CowsIn(milkingQueue_characterParent))
-        if (hooks.MoveToMilking) hooks.MoveToMilking(*cow);
+        if (auto* agent = cow->GetComponent<Character_Navmesh>()) agent->MoveToMilking();
 }
 
 void CharacterHandler::ResetCamera(float /*t*/) {
     StopFocusOnBabyComingFromHospital();
-    if (hooks.ResetCameraPositionAndFOV) hooks.ResetCameraPositionAndFOV(kCameraResetDelay);
+    if (DragCamera2D* camera = CameraController()) camera->ResetCameraPositionAndFOV(kCameraResetDelay);
 }
 
 void CharacterHandler::StopFocusOnBabyComingFromHospital() {
@@ -53,8 +56,9 @@ engine::Routine CharacterHandler::PlayCowSound() {
         // The integer part of a float in 0…5, both ends included: 5 is a pause without a sound.
         const int n = int(engine::Engine::Current().CosmeticRand().Range(0.0f, float(kCowSounds)));
         co_await engine::WaitForSeconds(float(n));
-        const bool playing = hooks.IsCowSoundPlaying && hooks.IsCowSoundPlaying(n);
-        if (n < kCowSounds && !playing && hooks.PlayCowSound_WithoutTap) hooks.PlayCowSound_WithoutTap(n);
+        const auto sound = unbuilt::Sound(int(unbuilt::Sound::cow0) + n);
+        if (n < kCowSounds && !unbuilt::SoundController.isplaying(sound))
+            unbuilt::SoundController.PlayCowSound_WithoutTap(sound);
         co_await engine::WaitForSeconds(kCowSoundPause);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -197,7 +198,7 @@ void Character_Navmesh::MoveToMilking() {
 
     isMovingAroundLocalArea = false;
     gameObject().SetParent(handler.characterParent);
-    if (handler.cowHooks.SecondHapticTouch) handler.cowHooks.SecondHapticTouch();
+    unbuilt::HapticTouchManager.SecondHapticTouch();
     if (engine::GameObject* model = Model())
         if (engine::GameObject* canvas = model->Find("Canvas")) canvas->SetActive(false);
     if (anim) anim->Play("BabyCrawlingAnim");

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/NumberNotation.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -47,8 +48,8 @@ engine::Routine Character_Navmesh::OnReachedAtTarget() {
     }
     EnableDisableCharacter(thisCharacterType);
     record.remainTimeToStay = TimeToStay();
-    if (thisCharacterType == Type::CowAtFeeding && handler.cowHooks.InitFeedingAmbientActor)
-        handler.cowHooks.InitFeedingAmbientActor(transform().Position());
+    if (thisCharacterType == Type::CowAtFeeding)
+        unbuilt::FeedingAreaRandomMovment.Init(transform().Position(), true);
     MoveAroundLocalArea();
     co_await StayThenLeave();
 }
@@ -131,8 +132,8 @@ engine::Routine Character_Navmesh::StartFromRemainStayTime() {
     UpdateAllListOfProgress();
     const float w = record.remainTimeToStay;
     gameObject().SetParent(handler.characterParent);
-    if (thisCharacterType == Type::CowAtFeeding && handler.cowHooks.InitFeedingAmbientActor)
-        handler.cowHooks.InitFeedingAmbientActor(transform().Position());
+    if (thisCharacterType == Type::CowAtFeeding)
+        unbuilt::FeedingAreaRandomMovment.Init(transform().Position(), true);
     const bool milking = thisCharacterType == Type::CowAtMilking;
     if (milking) {
         EnableDisableCharacter(Type::CowAtMilking);

@@ -6,6 +6,7 @@
 
 #include "farm/CharacterHandler.h"
 #include "farm/FarmStation.h"
+#include "logistics/ExportTruckHandler.h"
 
 namespace dalvony {
 
@@ -47,28 +48,28 @@ struct MilkRoute {
     bool wholeCapacity;
     std::int32_t CountData::*reservation;  // milk reserved by trucks not yet loaded
     std::int32_t CountData::*onWay;        // milk loaded and on its way
-    std::function<void(int)> CharacterHandlerHooks::*truck;
+    void (ExportTruckHandler::*truck)(int quantity);
 };
 
 inline constexpr MilkRoute kToMilkPackaging{FarmStation::MilkPackaging, false,
                                             &CountData::emptytruck_StartedForMilkPackaging,
                                             &CountData::milkQuantity_StartedForMilkPackaging,
-                                            &CharacterHandlerHooks::CreateMilkContainerToMilkPackagingTruck};
+                                            &ExportTruckHandler::CreateMilkContainerToMilkPackagingTruck};
 inline constexpr MilkRoute kToCheeseFactory{FarmStation::CheeseFactory, false,
                                             &CountData::emptytruck_StartedForCheeseFactory,
                                             &CountData::milkQuantity_StartedForCheeseFactory,
-                                            &CharacterHandlerHooks::CreateMilkContainerToCheeseFactoryTruck};
+                                            &ExportTruckHandler::CreateMilkContainerToCheeseFactoryTruck};
 inline constexpr MilkRoute kToMilkShakeFactory{
     FarmStation::MilkShakeFactory, false, &CountData::emptytruck_StartedForMilkShakeFactory,
     &CountData::milkQuantity_StartedForMilkShakeFactory,
-    &CharacterHandlerHooks::CreateMilkContainerToMilkShakeFactoryTruck};
-inline constexpr MilkRoute kToIceCreamFactory{
-    FarmStation::IceCreamFactory, false, &CountData::emptytruck_StartedForIceCreamFactory,
-    &CountData::milkQuantity_StartedForIceCreamFactory,
-    &CharacterHandlerHooks::CreateMilkContainerToIceCreamFactoryTruck};
+    &ExportTruckHandler::CreateMilkContainerToMilkShakeFactoryTruck};
+inline constexpr MilkRoute kToIceCreamFactory{FarmStation::IceCreamFactory, false,
+                                              &CountData::emptytruck_StartedForIceCreamFactory,
+                                              &CountData::milkQuantity_StartedForIceCreamFactory,
+                                              &ExportTruckHandler::CreateMilkContainerToIceCreamFactoryTruck};
 inline constexpr MilkRoute kToChocolateFactory{
     FarmStation::ChocolateFactory, true, &CountData::emptytruck_StartedForChocolateFactory,
     &CountData::milkQuantity_StartedForChocolateFactory,
-    &CharacterHandlerHooks::CreateMilkContainerToChocolateFactoryTruck};
+    &ExportTruckHandler::CreateMilkContainerToChocolateFactoryTruck};
 
 }  // namespace dalvony

@@ -115,16 +115,6 @@ void WireFarmController(engine::Scene& scene) {
     }};
     for (const auto& [name, field] : kQueueParents) h.*field = FindReference(scene, name);
     h.breedingCameraRef = Point(scene, "breedingCameraRef");
-
-    h.hooks.RestoreCow = [](engine::GameObject& cow, const CharacterRecord& record) {
-        if (auto* agent = cow.GetComponent<Character_Navmesh>()) agent->Restore(record);
-    };
-    h.hooks.MoveToMilking = [](engine::GameObject& cow) {
-        if (auto* agent = cow.GetComponent<Character_Navmesh>()) agent->MoveToMilking();
-    };
-    h.hooks.RestoreItem = [](engine::GameObject& item, const CharacterRecord& record) {
-        if (auto* product = item.GetComponent<Character_AfterMeatFActory>()) product->Restore(record);
-    };
 }
 
 }  // namespace

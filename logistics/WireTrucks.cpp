@@ -4,14 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "economy/DataStructure.h"
-#include "farm/CharacterHandler.h"
 #include "logistics/ExportTruck.h"
 #include "logistics/ExportTruckHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "presentation/UIHandler.h"
 #include "scene/MainScene.h"
 #include "scene/SceneReferences.h"
 
@@ -57,46 +54,6 @@ T& Ensure(engine::GameObject& object) {
     return object.AddComponent<T>();
 }
 
-template <void (E::*Operation)()>
-std::function<void()> Fleet() {
-    return [] {
-        if (E* fleet = E::Instance()) (fleet->*Operation)();
-    };
-}
-
-template <void (E::*Operation)(int)>
-std::function<void(int)> FleetWith() {
-    return [](int quantity) {
-        if (E* fleet = E::Instance()) (fleet->*Operation)(quantity);
-    };
-}
-
-void ConnectCallers(engine::Scene& scene) {
-    if (DataStructure* store = scene.FindObjectOfType<DataStructure>(true))
-        store->hooks.InitTruckFleet = Fleet<&E::Init>();
-    if (CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true)) {
-        CharacterHandlerHooks& h = farm->hooks;
-        h.CreateMilkContainerToMilkPackagingTruck = FleetWith<&E::CreateMilkContainerToMilkPackagingTruck>();
-        h.CreateMilkContainerToCheeseFactoryTruck = FleetWith<&E::CreateMilkContainerToCheeseFactoryTruck>();
-        h.CreateMilkContainerToMilkShakeFactoryTruck =
-            FleetWith<&E::CreateMilkContainerToMilkShakeFactoryTruck>();
-        h.CreateMilkContainerToIceCreamFactoryTruck =
-            FleetWith<&E::CreateMilkContainerToIceCreamFactoryTruck>();
-        h.CreateMilkContainerToChocolateFactoryTruck =
-            FleetWith<&E::CreateMilkContainerToChocolateFactoryTruck>();
-        h.CreateSkinExportTruckWithQuantity = FleetWith<&E::CreateSkinExportTruckWithQuantity>();
-    }
-    if (UIHandler* ui = scene.FindObjectOfType<UIHandler>(true)) {
-        HudHooks& h = ui->hooks;
-        h.CreateMeatExportTruck = Fleet<&E::CreateMeatExportTruck>();
-        h.CreateSkinExportTruck = Fleet<&E::CreateSkinExportTruck>();
-        h.CreateMilkExportTruck = Fleet<&E::CreateMilkExportTruck>();
-        h.CreateLeatherExportTruck = Fleet<&E::CreateLeatherExportTruck>();
-        h.CreateCheeseBoxExportTruck = Fleet<&E::CreateCheeseBoxExportTruck>();
-        h.CreateMilkShakeBoxExportTruck = Fleet<&E::CreateMilkShakeBoxExportTruck>();
-    }
-}
-
 }  // namespace
 
 void WireTrucks(engine::Scene& scene, const MainSceneAssets&) {
@@ -115,7 +72,6 @@ void WireTrucks(engine::Scene& scene, const MainSceneAssets&) {
     }
     fleet.entryEarningPre = resources.FindTemplate("EntryEarning");
     fleet.truckParent = FindReference(scene, "truckParent");
-    ConnectCallers(scene);
 }
 
 }  // namespace dalvony

@@ -18,6 +18,7 @@
 #include "presentation/TapMark.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldTaps.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -78,8 +79,7 @@ void DragCamera2D::Update() {
 
 void DragCamera2D::HandlePress(bool overUI) {
     startPosition = PointerPosition();
-    UIHandler* ui = UIHandler::Instance();
-    if (!overUI && ui && ui->hooks.OnClickCloseUpgrade) ui->hooks.OnClickCloseUpgrade();
+    if (!overUI) unbuilt::UpgradeHandler.OnClickCloseUpgrade();
 }
 
 bool DragCamera2D::HandleRelease(bool overUI) {

@@ -16,6 +16,7 @@
 #include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UiTweens.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -184,7 +185,7 @@ void UIHandler::CloseBottomHUD() {
 }
 
 void UIHandler::UpdateStoreValues() {
-    if (hooks.InitStore) hooks.InitStore();
+    unbuilt::StoreHandler.Init();
 }
 
 void UIHandler::Update() {

@@ -16,7 +16,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Tween.h"
-#include "presentation/HudHooks.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UpgradeType.h"
 
@@ -90,6 +89,8 @@ public:
     // ---- tutorial hands --------------------------------------------------------------------------
 
     void EnableHandOnBaby();
+    // The secondary top and bottom button groups, hidden during the opening phase.
+    void ShowSecondaryButtonGroups(bool shown);
     void DisableHandOnBaby();
     void EnableZoomInZoomOutTutorial();
     void EnableHandOnUpgradeButton(UpgradeType type);
@@ -111,8 +112,6 @@ public:
     // The away time of the current return, measured once per return.
     engine::TimeSpan comeBackTime;
     bool isShown_WCScreen = false;
-
-    HudHooks hooks;
 
     // ---- scene references (set in the scene) -----------------------------------------------------
 

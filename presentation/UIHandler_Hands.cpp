@@ -3,6 +3,7 @@
 #include "farm/CharacterHandler.h"
 #include "farm/Shown.h"
 #include "presentation/UIHandler.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 
@@ -13,6 +14,11 @@ void UIHandler::EnableHandOnBaby() {
     if (CharacterHandler* farm = CharacterHandler::Instance())
         farm->DisableAllTutorial(TutorialType::NotEnoughMoney);
     SetShown(TapOnBothBabyButtonTutorial, true);
+}
+
+void UIHandler::ShowSecondaryButtonGroups(bool shown) {
+    SetShown(topHUDSecondaryButtons, shown);
+    SetShown(bottomHudSecButttons, shown);
 }
 
 void UIHandler::DisableHandOnBaby() {
@@ -29,7 +35,7 @@ void UIHandler::EnableHandOnUpgradeButton(UpgradeType type) {
     if (isUpgradePanelOpen) return;
     DisableHandOnBaby();
     // The next press of the upgrade button opens this station's page.
-    if (hooks.SetUpgradeToOpen) hooks.SetUpgradeToOpen(type);
+    unbuilt::UpgradeHandler.currentUpgradeToopen(type);
     SetShown(upgradeButtonTutoHand, true);
 }
 

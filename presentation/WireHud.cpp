@@ -28,6 +28,7 @@
 #include "progression/BottomHUD.h"
 #include "scene/MainScene.h"
 #include "scene/SceneReferences.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -142,9 +143,7 @@ void BindButtons(const engine::Scene& scene, UIHandler& ui, BottomHUD& bottom) {
     Bind(scene, kSettingButton, [&ui] { ui.OnClickSettings(); });
     Bind(scene, kStoreButton, [&ui] { ui.OnClickStore(); });
     // The page shown is the one the upgrade panel was told to open next.
-    Bind(scene, kUpgradeButton, [&ui] {
-        if (ui.hooks.OnClickUpgrade) ui.hooks.OnClickUpgrade(UpgradeType::Breeding);
-    });
+    Bind(scene, kUpgradeButton, [] { unbuilt::UpgradeHandler.OnClickUpgrade(UpgradeType::Breeding); });
 }
 
 void AttachPopUp(engine::Scene& scene) {
@@ -298,29 +297,6 @@ void FillFarmReferences(const engine::Scene& scene, CharacterHandler& h) {
         if (engine::GameObject* point = FindReference(scene, name)) h.*field = &point->transform();
 }
 
-// What the farm controller asks of the HUD and the camera.
-void FillFarmCalls(CharacterHandler& h, UIHandler& ui, DragCamera2D* camera) {
-    h.hooks.EnableHandOnBaby = [&ui] { ui.EnableHandOnBaby(); };
-    h.hooks.ShowSecondaryButtonGroups = [&ui](bool shown) {
-        for (engine::GameObject* group : {ui.topHUDSecondaryButtons, ui.bottomHudSecButttons})
-            if (group) group->SetActive(shown);
-    };
-    h.cowHooks.DisableHandOnBaby = [&ui] { ui.DisableHandOnBaby(); };
-    h.cowHooks.PlayAutoClickAnimation = [&ui] { ui.PlayAutoClickAnimation(); };
-    h.cowHooks.PlayTimeTravelAnimation = [&ui] { ui.PlayTimeTravelAnimation(); };
-    h.cowHooks.SecondHapticTouch = [&ui] {
-        if (ui.hooks.Haptic) ui.hooks.Haptic(int(HapticTouch::Second));
-    };
-    if (!camera) return;
-    if (!h.dragCamera2D) h.dragCamera2D = &camera->gameObject();
-    h.hooks.ResetCameraPositionAndFOV = [camera](float delay) { camera->ResetCameraPositionAndFOV(delay); };
-    h.cowHooks.MoveCameraForCenter = [camera](engine::Vec3 at, std::function<void()> done, float time, bool z,
-                                              bool x) {
-        return camera->MoveCameraForCenter(at, std::move(done), time, z, x);
-    };
-    h.cowHooks.DoZoomIn = [camera](float size, float time) { return camera->DoZoomIn(size, time); };
-}
-
 }  // namespace
 
 void WireHud(engine::Scene& scene, const MainSceneAssets& assets) {
@@ -340,7 +316,7 @@ void WireHud(engine::Scene& scene, const MainSceneAssets& assets) {
         return;
     }
     FillFarmReferences(scene, *farm);
-    FillFarmCalls(*farm, ui, camera);
+    if (camera && !farm->dragCamera2D) farm->dragCamera2D = &camera->gameObject();
 }
 
 }  // namespace dalvony

@@ -4,12 +4,13 @@
 #include <functional>
 
 #include "farm/CharacterHandler.h"
+#include "logistics/ExportTruckHandler.h"
 #include "platform/core/GameObject.h"
-#include "presentation/HudHooks.h"
 #include "presentation/ObjectOperations.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldButtonTap.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -23,18 +24,17 @@ void Farm(engine::GameObject&) {
     if (CharacterHandler* farm = CharacterHandler::Instance()) (farm->*Operation)();
 }
 
-template <std::function<void()> HudHooks::*Hook>
-void Hud(engine::GameObject&) {
-    UIHandler* ui = UIHandler::Instance();
-    if (ui && ui->hooks.*Hook) (ui->hooks.*Hook)();
+using Fleet = ExportTruckHandler;
+
+template <void (Fleet::*Truck)()>
+void OrderTruck(engine::GameObject&) {
+    if (Fleet* fleet = Fleet::Instance()) (fleet->*Truck)();
 }
 
 template <UpgradeType Station>
 void OpenUpgradePanel(engine::GameObject&) {
-    UIHandler* ui = UIHandler::Instance();
-    if (!ui) return;
-    if (ui->hooks.SetUpgradeToOpen) ui->hooks.SetUpgradeToOpen(Station);
-    if (ui->hooks.OnClickUpgrade) ui->hooks.OnClickUpgrade(Station);
+    unbuilt::UpgradeHandler.currentUpgradeToopen(Station);
+    unbuilt::UpgradeHandler.OnClickUpgrade(Station);
 }
 
 using H = CharacterHandler;
@@ -51,12 +51,12 @@ constexpr WorldTapAction kActions[] = {
     {"FeedingWaitAreaManager", true, &Farm<&H::SendAllCowToMilking>},
     {"MilkingWaitAreaManager", true, &Farm<&H::SendAllCowToMeatFactory>},
     {"MilkContainer", true, &Farm<&H::OnTapMilkContainer>},
-    {"MeatFactoryQueue", true, &Hud<&HudHooks::CreateMeatExportTruck>},
-    {"MeatFactorySkinQueue", true, &Hud<&HudHooks::CreateSkinExportTruck>},
-    {"MilkPackagingQueue", true, &Hud<&HudHooks::CreateMilkExportTruck>},
-    {"LeatherFactoryQueue", true, &Hud<&HudHooks::CreateLeatherExportTruck>},
-    {"CheeseFactoryQueue", true, &Hud<&HudHooks::CreateCheeseBoxExportTruck>},
-    {"MilkShakeFactoryQueue", true, &Hud<&HudHooks::CreateMilkShakeBoxExportTruck>},
+    {"MeatFactoryQueue", true, &OrderTruck<&Fleet::CreateMeatExportTruck>},
+    {"MeatFactorySkinQueue", true, &OrderTruck<&Fleet::CreateSkinExportTruck>},
+    {"MilkPackagingQueue", true, &OrderTruck<&Fleet::CreateMilkExportTruck>},
+    {"LeatherFactoryQueue", true, &OrderTruck<&Fleet::CreateLeatherExportTruck>},
+    {"CheeseFactoryQueue", true, &OrderTruck<&Fleet::CreateCheeseBoxExportTruck>},
+    {"MilkShakeFactoryQueue", true, &OrderTruck<&Fleet::CreateMilkShakeBoxExportTruck>},
     {"OnClickBreeding", false, &OpenUpgradePanel<U::Breeding>},
     {"OnClickFeeding", false, &OpenUpgradePanel<U::Feeding>},
     {"OnClickMilking", false, &OpenUpgradePanel<U::Milking>},

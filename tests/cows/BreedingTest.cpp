@@ -2,77 +2,80 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "logistics/CowBoyCharacter.h"
+#include "presentation/DragCamera2D.h"
+#include "presentation/UIHandler.h"
 #include "tests/cows/FarmLedger.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
 namespace {
 
 using T = dalvony::CharacterType;
 
-// What breeding asked of the HUD and the camera, one line a call.
+// Breeding on the real farm with its HUD and camera controllers; what it asked of the classes not
+// built yet is journalled.
 class Breeding : public ::testing::Test {
 protected:
     Breeding() {
         dalvony::CharacterHandler& h = farm.Handler();
-        auto note = [this](std::string what) { calls.push_back(std::move(what)); };
-        h.hooks.ShowSecondaryButtonGroups = [note](bool shown) {
-            note(shown ? "show groups" : "hide groups");
-        };
-        h.hooks.ResetCameraPositionAndFOV = [note](float) { note("reset camera"); };
-        h.hooks.InitStore = [note] { note("init store"); };
-        h.hooks.PlayCowSound_WithoutTap = [note](int) { note("moo"); };
-        h.cowHooks.DisableHandOnBaby = [note] { note("hide hand"); };
-        h.cowHooks.PlayAutoClickAnimation = [note] { note("auto-click icon"); };
-        h.cowHooks.PlayTimeTravelAnimation = [note] { note("time-travel icon"); };
-        h.cowHooks.MoveCameraForCenter = [note](engine::Vec3 at, std::function<void()>, float time, bool,
-                                                bool) {
-            note("centre " + std::to_string(int(at.x)) + "," + std::to_string(int(at.z)) + " in " +
-                 std::to_string(int(time)));
-            return engine::TweenHandle{};
-        };
-        h.cowHooks.DoZoomIn = [note](float, float) {
-            note("zoom");
-            return engine::TweenHandle{};
-        };
-        h.settingButton = &farm.Scene().CreateObject("SettingButton");
+        calls.Note(dalvony::unbuilt::StoreHandler.InitStore, "init store");
+        calls.Note(dalvony::unbuilt::SoundController.PlayCowSound_WithoutTap, "moo");
         h.settingButton->SetActive(false);
         farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(20);
     }
-    int Count(std::string_view call) const { return int(std::count(calls.begin(), calls.end(), call)); }
+    int Count(std::string_view call) const {
+        return int(std::count(calls.lines.begin(), calls.lines.end(), call));
+    }
+    dalvony::UIHandler& Hud() { return *dalvony::UIHandler::Instance(); }
+    dalvony::DragCamera2D& Camera() {
+        return *farm.Handler().dragCamera2D->GetComponent<dalvony::DragCamera2D>();
+    }
+    // Whether any of `names` was invoked on `component` since the last look (the look cancels them).
+    static bool InvokedSinceLastLook(engine::Component& component, std::initializer_list<const char*> names) {
+        bool invoked = false;
+        for (const char* name : names) {
+            invoked = invoked || component.IsInvoking(name);
+            component.CancelInvoke(name);
+        }
+        return invoked;
+    }
 
+    UnbuiltCalls calls;
     TempFolder folder;
-    CowFarm farm{folder.Path()};
-    std::vector<std::string> calls;
+    CowFarm farm{folder.Path(), {.hud = true}};
 };
 
+// The tenth calf ends the opening phase once: the button groups show, the camera goes back to the
+// overview, the icons start their attention cycles and the breeding hand goes. While the meat factory is
+// locked every calf pulls the camera to breeding: with a close-up during the opening phase, without one
+// after it.
 TEST_F(Breeding, TheTenthCalfEndsTheOpeningPhaseOnce) {
     dalvony::CharacterHandler& h = farm.Handler();
+    dalvony::UIHandler& ui = Hud();
     for (int calf = 1; calf <= 11; ++calf) {
         SCOPED_TRACE("calf " + std::to_string(calf));
-        calls.clear();
         ASSERT_NE(farm.BreedCalf(), nullptr);
         const bool tenth = calf == 10;
         EXPECT_EQ(h.IsFirstLaunch.Get(), calf >= 10 ? 1 : 0);
         EXPECT_EQ(h.settingButton->ActiveSelf(), calf >= 10);
-        EXPECT_EQ(Count("show groups"), tenth ? 1 : 0);
-        EXPECT_EQ(Count("reset camera"), tenth ? 1 : 0);
-        EXPECT_EQ(Count("auto-click icon"), tenth ? 1 : 0);
-        EXPECT_EQ(Count("time-travel icon"), tenth ? 1 : 0);
-        EXPECT_EQ(Count("hide hand"), calf >= 10 ? 1 : 0);
-        // While the meat factory is locked every calf pulls the camera to breeding: with a close-up
-        // during the opening phase, without one after it.
-        if (calf <= 10) {
-            EXPECT_EQ(Count("centre 30,6 in 5"), 1);
-            EXPECT_EQ(Count("zoom"), 1);
-        } else {
-            const engine::Vec3 ref = h.breedingCameraRef->Position();
-            EXPECT_EQ(
-                Count("centre " + std::to_string(int(ref.x)) + "," + std::to_string(int(ref.z)) + " in 5"),
-                1);
-            EXPECT_EQ(Count("zoom"), 0);
+        EXPECT_EQ(ui.topHUDSecondaryButtons->ActiveSelf(), calf >= 10);
+        EXPECT_EQ(ui.bottomHudSecButttons->ActiveSelf(), calf >= 10);
+        EXPECT_EQ(InvokedSinceLastLook(Camera(), {"DoReset"}), tenth);
+        // An icon cycle plays now, or after its quiet time.
+        EXPECT_EQ(InvokedSinceLastLook(ui, {"StopAutoClickAnimation", "PlayAutoClickAnimation"}), tenth);
+        EXPECT_EQ(InvokedSinceLastLook(ui, {"StopTimeTravelAnimation", "PlayTimeTravelAnimation"}), tenth);
+        EXPECT_EQ(ui.TapOnBothBabyButtonTutorial->ActiveSelf(), calf < 10);
+        if (tenth) {
+            // The end of the opening phase stops the focus of this calf.
+            EXPECT_FALSE(h.movingToHospital.IsPlaying());
+            continue;
         }
+        EXPECT_TRUE(h.movingToHospital.IsPlaying());
+        EXPECT_EQ(h.closeToHospital.IsPlaying(), calf < 10);
     }
     EXPECT_EQ(h.CowCreatedFromBreeding.Get(), 11);
     EXPECT_EQ(h.CowCount_WhoStartForFeeding.Get(), 11);
@@ -96,11 +99,10 @@ TEST_F(Breeding, NoCalfWhenFeedingIsFullOrTheMeatFactoryLetsTheCameraBe) {
 
     farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(10);
     h.IsMeatFactoryUnlock.Set(1);
-    calls.clear();
+    h.StopFocusOnBabyComingFromHospital();
     ASSERT_NE(farm.BreedCalf(), nullptr);
-    EXPECT_EQ(Count("zoom"), 0);
-    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(),
-                             [](const std::string& c) { return c.starts_with("centre"); }));
+    EXPECT_FALSE(h.closeToHospital.IsPlaying());
+    EXPECT_FALSE(h.movingToHospital.IsPlaying());
     EXPECT_EQ(Ledger(farm), "");
 }
 

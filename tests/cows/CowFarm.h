@@ -19,6 +19,7 @@
 #include "farm/WireFarm.h"
 #include "logistics/WorkerHandler.h"
 #include "platform/core/Scene.h"
+#include "presentation/WireHud.h"
 #include "scene/MainScene.h"
 #include "services/GameSession.h"
 
@@ -30,6 +31,8 @@ struct FarmOptions {
     int feedingTime = 0;
     int milkingTime = 0;
     int meatTime = 0;
+    // With the HUD and the camera controllers, which breeding calls.
+    bool hud = false;
 };
 
 class CowFarm {
@@ -42,6 +45,7 @@ public:
         });
         dalvony::AddMainSceneSetup("farm", dalvony::WireFarm);
         dalvony::AddMainSceneSetup("cows", dalvony::WireCows);
+        if (options.hud) dalvony::AddMainSceneSetup("hud", dalvony::WireHud);
         session_ = std::make_unique<dalvony::GameSession>(
             dalvony::SessionOptions{.dataRoot = folder,
                                     .seed = options.seed,

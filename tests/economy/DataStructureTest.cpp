@@ -1,4 +1,5 @@
 // The data store: start-up, balances in the preference store, and the save file of the station levels.
+// (What it asks of the farm controller is in FarmCallsTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -43,24 +44,11 @@ TEST_F(DataStructureTest, StartUpRunsInItsFixedOrder) {
     scene.Step();
     const std::vector<std::string> expected = {
         "InitAds",
-        "InitializaMilkingStandData",
-        "farm.ReadLevelData",
         "PlayBackgroundMusic",
-        "ResetFeeding_UptoUpgrade 0",
-        "ResetMilking_UptoUpgrade 0",
-        "ResetMeatFactory_UptoUpgrade 0",
-        "ResetMilkPackaging_UptoUpgrade 0",
-        "ResetLeatherFactory_UptoUpgrade 0",
-        "ResetCheeseFactory_UptoUpgrade 0",
-        "ResetMilkShakeFactory_UptoUpgrade 0",
-        "farm.Init",
         "InitStore",
     };
     EXPECT_EQ(scene.Calls(), expected);
-    scene.Step(50);
-    EXPECT_FALSE(scene.Called("InitTruckFleet")) << "the fleet starts one second later";
-    scene.Step(15);
-    EXPECT_TRUE(scene.Called("InitTruckFleet"));
+    // (The truck fleet's start one second later is in FarmCallsTest.cpp.)
 }
 
 TEST_F(DataStructureTest, AFreshInstall) {
@@ -147,14 +135,6 @@ TEST_F(DataStructureTest, BalancesAreStoredAtEveryChange) {
     EXPECT_EQ(store().Gems(), "2,1");
 }
 
-TEST_F(DataStructureTest, PerSecondEarningIsBredCowsTimesTheBreedingEarning) {
-    scene.Step();
-    store().BreedingInfo.earningPerSecValue = {0.25, 1};
-    EXPECT_TRUE(SameFields(store().GetPerSecondEarning(), {0, 0})) << "no cow bred yet";
-    scene.cowsBred = 3;
-    EXPECT_TRUE(store().GetPerSecondEarning() == IdleCurrency(0.75, 1));
-}
-
 TEST_F(DataStructureTest, ARestartReadsBackWhatALevelUpSaved) {
     scene.Step();
     store().gameCurrency = IdleCurrency(1e9);
@@ -179,8 +159,6 @@ TEST_F(DataStructureTest, ARestartReadsBackWhatALevelUpSaved) {
               before.meatFactoryData.meat_And_Skin_ProductionTime);
     EXPECT_TRUE(SameFields(again.MeatFactoryInfo.currentLevelUpgradeCost,
                            before.meatFactoryData.currentLevelUpgradeCost));
-    EXPECT_TRUE(restarted.Called("ResetFeeding_UptoUpgrade 1"));
-    EXPECT_TRUE(restarted.Called("ResetMeatFactory_UptoUpgrade 2"));
     EXPECT_EQ(restarted.UpgradeDataText(), savedText) << "reading does not rewrite the file";
     again.SaveLevelData();
     EXPECT_EQ(restarted.UpgradeDataText(), savedText) << "every value read back unchanged";

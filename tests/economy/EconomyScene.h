@@ -1,7 +1,7 @@
 #pragma once
 // A main scene with only the data store in it, on an engine with a preference store and a data folder
-// in a given folder (so that a second scene can read what the first saved). Its hooks write what they
-// are asked into a journal ("UpgradeFeeding 3"); the farm counters are plain fields.
+// in a given folder (so that a second scene can read what the first saved). What the store asks of the
+// classes not built yet is written into a journal ("InitAds", "feeding_level_upgrade currentlevel=3").
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/JsonRecord.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
 
@@ -62,7 +63,7 @@ public:
         scene.BeginBuild();
         store_ = &scene.CreateObject("DataStructure").AddComponent<dalvony::DataStructure>();
         store_->baseValue = AssetBaseValues();
-        Record(store_->hooks);
+        Record();
         scene.EndBuild();
     }
 
@@ -72,16 +73,12 @@ public:
     std::string UpgradeDataText() {
         return data_.ReadAll(dalvony::DataStructure::kUpgradeDataFile).value_or("");
     }
-    // What the hooks were asked, in order.
-    const std::vector<std::string>& Calls() const { return calls_; }
+    // What the classes not built yet were asked, in order.
+    const std::vector<std::string>& Calls() const { return calls_.lines; }
     bool Called(std::string_view call) const {
-        return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
+        return std::find(Calls().begin(), Calls().end(), call) != Calls().end();
     }
-    void ForgetCalls() { calls_.clear(); }
-
-    // The farm counters the hooks answer with.
-    int cowsBred = 0;
-    int storedGoods = 0;
+    void ForgetCalls() { calls_.lines.clear(); }
 
     // One frame runs the start-up sequence.
     void Step(int frames = 1) {
@@ -89,42 +86,16 @@ public:
     }
 
 private:
-    void Record(dalvony::DataStructureHooks& hooks) {
-        const auto call = [this](std::string name) { return [this, name] { calls_.push_back(name); }; };
-        const auto withLevel = [this](std::string name) {
-            return [this, name](int level) { calls_.push_back(name + " " + std::to_string(level)); };
-        };
-        dalvony::FarmHooks& farm = hooks.farm;
-        farm.InitializaMilkingStandData = call("InitializaMilkingStandData");
-        farm.ReadLevelData = call("farm.ReadLevelData");
-        farm.Init = call("farm.Init");
-        farm.CowCreatedFromBreeding = [this] { return cowsBred; };
-        for (auto* counter : {&farm.milkQuantityAt_Packaging, &farm.leatherQuantityAt_LeatherFactory,
-                              &farm.milkQuantityAt_CheeseFactory, &farm.milkQuantityAt_IceCreamFactory,
-                              &farm.milkQuantityAt_MilkShakeFactory, &farm.milkQuantityAt_ChocolateFactory})
-            *counter = [this] { return storedGoods; };
-        farm.ResetFeeding_UptoUpgrade = withLevel("ResetFeeding_UptoUpgrade");
-        farm.ResetMilking_UptoUpgrade = withLevel("ResetMilking_UptoUpgrade");
-        farm.ResetMeatFactory_UptoUpgrade = withLevel("ResetMeatFactory_UptoUpgrade");
-        farm.ResetMilkPackaging_UptoUpgrade = withLevel("ResetMilkPackaging_UptoUpgrade");
-        farm.ResetLeatherFactory_UptoUpgrade = withLevel("ResetLeatherFactory_UptoUpgrade");
-        farm.ResetCheeseFactory_UptoUpgrade = withLevel("ResetCheeseFactory_UptoUpgrade");
-        farm.ResetMilkShakeFactory_UptoUpgrade = withLevel("ResetMilkShakeFactory_UptoUpgrade");
-        farm.UpgradeFeeding = withLevel("UpgradeFeeding");
-        farm.UpgradeMilking = withLevel("UpgradeMilking");
-        farm.SetMilkLevel = call("SetMilkLevel");
-        farm.UpgradeMeatFactory = withLevel("UpgradeMeatFactory");
-        farm.UpgradeMilkPackaging = withLevel("UpgradeMilkPackaging");
-        farm.UpgradeLeatherFactory = withLevel("UpgradeLeatherFactory");
-        farm.UpgradeCheeseFactory = withLevel("UpgradeCheeseFactory");
-        farm.UpgradeMilkShakeFactory = withLevel("UpgradeMilkShakeFactory");
-        hooks.InitAds = call("InitAds");
-        hooks.PlayBackgroundMusic = call("PlayBackgroundMusic");
-        hooks.InitStore = call("InitStore");
-        hooks.InitTruckFleet = call("InitTruckFleet");
-        hooks.LogEvent = [this](std::string_view event, std::string_view parameter, std::string_view value) {
-            calls_.push_back(std::string(event) + " " + std::string(parameter) + "=" + std::string(value));
-        };
+    void Record() {
+        namespace unbuilt = dalvony::unbuilt;
+        calls_.Note(unbuilt::AdsManager.Init, "InitAds");
+        calls_.Note(unbuilt::SoundController.PlayBackgroundMusic, "PlayBackgroundMusic");
+        calls_.Note(unbuilt::StoreHandler.InitStore, "InitStore");
+        calls_.NoteWith(unbuilt::AnalyticsManager.LogEvent,
+                        [](std::string_view event, std::string_view parameter, std::string_view value) {
+                            return std::string(event) + " " + std::string(parameter) + "=" +
+                                   std::string(value);
+                        });
     }
 
     engine::Clock clock_ = engine::Clock::Frozen({2026, 12, 23, 10, 0, 0});
@@ -132,7 +103,7 @@ private:
     engine::PreferenceStore prefs_;
     engine::Engine engine_;
     dalvony::DataStructure* store_ = nullptr;
-    std::vector<std::string> calls_;
+    UnbuiltCalls calls_;
 };
 
 }  // namespace dalvony_test

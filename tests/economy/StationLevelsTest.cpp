@@ -54,37 +54,29 @@ TEST_F(StationLevelsTest, EachStationRunsItsOwnFarmEffectAndEvent) {
     struct Case {
         const char* station;
         std::function<void()> levelUp;
-        std::string farmEffect;  // "" for none
         std::string event;
     };
     scene.Step();  // the records start from the base values, as in play
+    // (The farm effects are in FarmCallsTest.cpp.)
     DataStructure& s = store();
     s.gameCurrency = IdleCurrency(1e12);
     const std::vector<Case> cases = {
-        {"breeding", [&] { s.BreedingInfo.LevelUpgrade(); }, "", "breeding_level_upgrade"},
-        {"feeding", [&] { s.FeedingInfo.LevelUpgrade(); }, "UpgradeFeeding 1", "feeding_level_upgrade"},
-        {"milking", [&] { s.MilkingInfo.LevelUpgrade(); }, "UpgradeMilking 1", "milking_level_upgrade"},
-        {"milk container", [&] { s.MilkContainerInfo.LevelUpgrade(); }, "SetMilkLevel",
-         "milkcontainer_level_upgrade"},
-        {"meat factory", [&] { s.MeatFactoryInfo.LevelUpgrade(); }, "UpgradeMeatFactory 1",
-         "meat_factory_level_upgrade"},
-        {"milk packaging", [&] { s.MilkPackagingInfo.LevelUpgrade(); }, "UpgradeMilkPackaging 1",
-         "milk_packaging_level_upgrade"},
-        {"leather", [&] { s.LeatherFactoryInfo.LevelUpgrade(); }, "UpgradeLeatherFactory 1",
-         "leatherfactory_level_upgrade"},
-        {"cheese", [&] { s.CheeseFactoryInfo.LevelUpgrade(); }, "UpgradeCheeseFactory 1",
-         "cheesefactory_level_upgrade"},
-        {"ice cream", [&] { s.IceCreamFactoryInfo.LevelUpgrade(); }, "", "icecreamfactory_level_upgrade"},
-        {"milkshake", [&] { s.MilkShakefactoryInfo.LevelUpgrade(); }, "UpgradeMilkShakeFactory 1",
-         "milkshakefactory_level_upgrade"},
-        {"chocolate", [&] { s.ChocolateFactoryInfo.LevelUpgrade(); }, "", "chocolatefactory_level_upgrade"},
+        {"breeding", [&] { s.BreedingInfo.LevelUpgrade(); }, "breeding_level_upgrade"},
+        {"feeding", [&] { s.FeedingInfo.LevelUpgrade(); }, "feeding_level_upgrade"},
+        {"milking", [&] { s.MilkingInfo.LevelUpgrade(); }, "milking_level_upgrade"},
+        {"milk container", [&] { s.MilkContainerInfo.LevelUpgrade(); }, "milkcontainer_level_upgrade"},
+        {"meat factory", [&] { s.MeatFactoryInfo.LevelUpgrade(); }, "meat_factory_level_upgrade"},
+        {"milk packaging", [&] { s.MilkPackagingInfo.LevelUpgrade(); }, "milk_packaging_level_upgrade"},
+        {"leather", [&] { s.LeatherFactoryInfo.LevelUpgrade(); }, "leatherfactory_level_upgrade"},
+        {"cheese", [&] { s.CheeseFactoryInfo.LevelUpgrade(); }, "cheesefactory_level_upgrade"},
+        {"ice cream", [&] { s.IceCreamFactoryInfo.LevelUpgrade(); }, "icecreamfactory_level_upgrade"},
+        {"milkshake", [&] { s.MilkShakefactoryInfo.LevelUpgrade(); }, "milkshakefactory_level_upgrade"},
+        {"chocolate", [&] { s.ChocolateFactoryInfo.LevelUpgrade(); }, "chocolatefactory_level_upgrade"},
     };
     for (const Case& c : cases) {
         scene.ForgetCalls();
         c.levelUp();
-        std::vector<std::string> expected;
-        if (!c.farmEffect.empty()) expected.push_back(c.farmEffect);
-        expected.push_back(c.event + " currentlevel=1");
+        const std::vector<std::string> expected = {c.event + " currentlevel=1"};
         EXPECT_EQ(scene.Calls(), expected) << c.station;
     }
     // Every level-up rewrote the save file; the last one is in it.
@@ -175,22 +167,6 @@ TEST_F(StationLevelsTest, DifferencesShownOnTheUpgradePanel) {
     EXPECT_TRUE(SameFields(feeding.GetCurrentUpgradeCost(), feeding.currentLevelUpgradeCost));
     EXPECT_EQ(feeding.GetCurrentTimeToStay(), 22);
     EXPECT_TRUE(SameFields(feeding.GetCowCapacityValue(), IdleCurrency(10)));
-}
-
-TEST_F(StationLevelsTest, FactorySpaceAndMilkDemandFollowTheFarmCounters) {
-    MilkPackagingFactoryData& packaging = store().MilkPackagingInfo;
-    packaging.packingCapacity = {0.5, 1};
-    scene.storedGoods = 7;
-    EXPECT_TRUE(SameFields(packaging.GetSpaceOfCapacity(), {0, 0}));
-    EXPECT_FALSE(packaging.CheckIfMilkRequire());
-    scene.storedGoods = 3;
-    EXPECT_DOUBLE_EQ(packaging.GetSpaceOfCapacity().RealValue(), 2);
-    EXPECT_TRUE(packaging.CheckIfMilkRequire());
-    scene.storedGoods = 5;
-    EXPECT_FALSE(packaging.CheckIfMilkRequire()) << "equal is not more";
-    store().LeatherFactoryInfo.packingCapacity = IdleCurrency(8);
-    EXPECT_DOUBLE_EQ(store().LeatherFactoryInfo.GetSpaceOfCapacity().RealValue(), 3);
-    EXPECT_TRUE(SameFields(store().LeatherFactoryInfo.GetPackingCapacity(), IdleCurrency(8)));
 }
 
 TEST(StationLevelsWithoutAStore, ALevelUpIsRefusedAndLogged) {

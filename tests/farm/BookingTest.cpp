@@ -346,6 +346,7 @@ TEST_F(BookingTest, TheMilkshakeAndMilkBoxStacksAreSeparate) {
 
 TEST_F(BookingTest, TheFirstCalfEverRunsTheStoresInitialisationOnce) {
     CharacterHandler& h = farm.Handler();
+    farm.Hooks().clear();  // the data store's start-up initialised the store too
     h.UpdateCount_Out(Type::Calf);
     h.UpdateCount_Out(Type::Calf);
     EXPECT_EQ(std::count(farm.Hooks().begin(), farm.Hooks().end(), "InitStore"), 1);
@@ -356,13 +357,13 @@ TEST_F(BookingTest, TheFirstCalfEverRunsTheStoresInitialisationOnce) {
 TEST_F(BookingTest, ACowLeavingALowFeedingPointsAtTheBreedingButtons) {
     farm.Store().FeedingInfo.cowCapacity = IdleCurrency(10);
     for (int left : {3, 4}) {
-        dalvony_test::HookJournal& journal = farm.Hooks();
-        journal.clear();
+        engine::GameObject* breedingHand = farm.Hud().TapOnBothBabyButtonTutorial;
+        breedingHand->SetActive(false);
         CharacterHandler& h = farm.Handler();
         h.CowInFeeding.Set(left);  // after the departure: left − 1 inside, one on its way
         h.CowCount_WhoStartForFeeding.Set(1);
         h.UpdateCount_Out(Type::CowAtFeeding);
-        const bool hand = std::count(journal.begin(), journal.end(), "EnableHandOnBaby") == 1;
+        const bool hand = breedingHand->ActiveSelf();
         EXPECT_EQ(hand, left == 3) << left << " left";
     }
 }

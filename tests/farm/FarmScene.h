@@ -1,7 +1,8 @@
 #pragma once
 // A small farm for the controller's tests and benchmark: the controller with every scene reference it
 // reads filled by plain objects (labels, bars, locks, managers, pop-ups, box stacks, point sets), the
-// data store beside it, and an engine with a preference store and data folder in a fresh folder.
+// data store beside it, a HUD controller, a camera controller and a truck fleet, and an engine with a
+// preference store and data folder in a fresh folder.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
+#include "logistics/ExportTruck.h"
+#include "logistics/ExportTruckHandler.h"
+#include "logistics/TruckRoutes.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/clock/Clock.h"
@@ -17,7 +21,10 @@
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/DragCamera2D.h"
+#include "presentation/UIHandler.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
 
@@ -31,38 +38,29 @@ public:
     int stops = 0;
 };
 
-// Calls the controller made through its hooks, in order ("CreateSkinExportTruckWithQuantity 3").
+// What the controller asked of the classes not built yet, and the trucks it ordered, in order
+// ("InitStore", "CreateSkinExportTruckWithQuantity 3").
 using HookJournal = std::vector<std::string>;
 
-inline void RecordHooks(dalvony::CharacterHandlerHooks& hooks, HookJournal& journal) {
-    auto note = [&journal](std::string what) { journal.push_back(std::move(what)); };
-    auto withQuantity = [note](const char* name) {
-        return [note, name](int quantity) { note(std::string(name) + " " + std::to_string(quantity)); };
-    };
-    hooks.EnableHandOnBaby = [note] { note("EnableHandOnBaby"); };
-    hooks.ShowSecondaryButtonGroups = [note](bool shown) {
-        note(std::string("ShowSecondaryButtonGroups ") + (shown ? "true" : "false"));
-    };
-    hooks.InitStore = [note] { note("InitStore"); };
-    hooks.CreateMilkContainerToMilkPackagingTruck = withQuantity("CreateMilkContainerToMilkPackagingTruck");
-    hooks.CreateMilkContainerToCheeseFactoryTruck = withQuantity("CreateMilkContainerToCheeseFactoryTruck");
-    hooks.CreateMilkContainerToMilkShakeFactoryTruck =
-        withQuantity("CreateMilkContainerToMilkShakeFactoryTruck");
-    hooks.CreateMilkContainerToIceCreamFactoryTruck =
-        withQuantity("CreateMilkContainerToIceCreamFactoryTruck");
-    hooks.CreateMilkContainerToChocolateFactoryTruck =
-        withQuantity("CreateMilkContainerToChocolateFactoryTruck");
-    hooks.CreateSkinExportTruckWithQuantity = withQuantity("CreateSkinExportTruckWithQuantity");
-    hooks.ResetCameraPositionAndFOV = [note](float delay) {
-        note("ResetCameraPositionAndFOV " + std::to_string(int(delay)));
-    };
-    hooks.RestoreCow = [note](engine::GameObject&, const dalvony::CharacterRecord& record) {
-        note("RestoreCow " + std::to_string(int(record->characterType)));
-    };
-    hooks.RestoreItem = [note](engine::GameObject&, const dalvony::CharacterRecord& record) {
-        note("RestoreItem " + std::to_string(int(record->characterType)));
-    };
-    hooks.MoveToMilking = [note](engine::GameObject& cow) { note("MoveToMilking " + cow.Name()); };
+// The fleet's order operation of each route the farm orders by quantity.
+inline std::string TruckOrder(dalvony::ExportTruckType type) {
+    using T = dalvony::ExportTruckType;
+    switch (type) {
+        case T::MilkContainer_To_MilkPackaging:
+            return "CreateMilkContainerToMilkPackagingTruck";
+        case T::MilkContainer_To_CheeseFactory:
+            return "CreateMilkContainerToCheeseFactoryTruck";
+        case T::MilkContainer_To_IceCreamFactory:
+            return "CreateMilkContainerToIceCreamFactoryTruck";
+        case T::MilkContainer_To_MilkShakeFactory:
+            return "CreateMilkContainerToMilkShakeFactoryTruck";
+        case T::MilkContainer_To_ChocolateFactory:
+            return "CreateMilkContainerToChocolateFactoryTruck";
+        case T::LeatherImport:
+            return "CreateSkinExportTruckWithQuantity";
+        default:
+            return "route " + std::to_string(int(type));
+    }
 }
 
 class FarmScene {
@@ -78,7 +76,20 @@ public:
     engine::DataFolder& Data() { return data_; }
     dalvony::CharacterHandler& Handler() { return *handler_; }
     dalvony::DataStructure& Store() { return *store_; }
-    HookJournal& Hooks() { return journal_; }
+    HookJournal& Hooks() { return calls_.lines; }
+    dalvony::ExportTruckHandler& Fleet() { return *fleet_; }
+    // The trucks ordered since the last ForgetTrucks, as "<order operation> <quantity>".
+    HookJournal TrucksOrdered() const {
+        HookJournal ordered;
+        for (const auto& truck : fleet_->allTruckInfo.truckList)
+            ordered.push_back(TruckOrder(truck->truckType) + " " + std::to_string(truck->loadedQuantity));
+        return ordered;
+    }
+    void ForgetTrucks() { fleet_->allTruckInfo.truckList.clear(); }
+    // The HUD controller and the camera controller the farm calls (the HUD holds only the button
+    // groups and the breeding hand).
+    dalvony::UIHandler& Hud() { return *hud_; }
+    dalvony::DragCamera2D& CameraController() { return *camera_; }
     engine::GameObject& Find(std::string_view path) { return *Scene().Find(path); }
 
     // One frame, so that every component has started; the station records are then the store's own.
@@ -142,7 +153,15 @@ private:
         engine::GameObject& farm = Object("Farm", nullptr);
         auto& h = farm.AddComponent<dalvony::CharacterHandler>();
         handler_ = &h;
-        RecordHooks(h.hooks, journal_);
+        calls_.Note(dalvony::unbuilt::StoreHandler.InitStore, "InitStore");
+        fleet_ = &Object("Fleet", nullptr).AddComponent<dalvony::ExportTruckHandler>();
+        fleet_->truckParent = &Object("Trucks", nullptr);
+        // Every route has a truck (without paths: it stays where it is made).
+        for (const dalvony::TruckRoute& route : dalvony::kTruckRoutes) {
+            auto& truck = *truckTemplates_.emplace_back(std::make_unique<engine::GameObject>("Truck"));
+            truck.AddComponent<dalvony::ExportTruck>();
+            fleet_->*route.truckTemplate = &truck;
+        }
 
         engine::GameObject* buildings = &Object("Buildings", &farm);
         h.feedingRoot = Root("Feeding", buildings);
@@ -254,6 +273,14 @@ private:
 
         h._3dcamera = &Object("Camera", nullptr).AddComponent<engine::Camera>();
         h.dragCamera2D = &Object("CameraController", nullptr);
+        camera_ = &h.dragCamera2D->AddComponent<dalvony::DragCamera2D>();
+        camera_->cam = h._3dcamera;
+        engine::GameObject& ui = Object("Screen", nullptr);
+        hud_ = &ui.AddComponent<dalvony::UIHandler>();
+        hud_->topHUDSecondaryButtons = &Object("TopSecondaryButtons", &ui);
+        hud_->bottomHudSecButttons = &Object("BottomSecondaryButtons", &ui);
+        hud_->TapOnBothBabyButtonTutorial = &Object("BreedingHand", &ui);
+        hud_->TapOnBothBabyButtonTutorial->SetActive(false);
         h.cameraParentInitialPosition = {30, 65, 6};
         h.defaultFOV = 60;
 
@@ -272,7 +299,11 @@ private:
     engine::Engine engine_;
     dalvony::CharacterHandler* handler_ = nullptr;
     dalvony::DataStructure* store_ = nullptr;
-    HookJournal journal_;
+    dalvony::UIHandler* hud_ = nullptr;
+    dalvony::DragCamera2D* camera_ = nullptr;
+    dalvony::ExportTruckHandler* fleet_ = nullptr;
+    std::vector<std::unique_ptr<engine::GameObject>> truckTemplates_;
+    UnbuiltCalls calls_;
 };
 
 }  // namespace dalvony_test

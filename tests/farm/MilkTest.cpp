@@ -22,12 +22,12 @@ protected:
               &store().MilkShakefactoryInfo.packingCapacity, &store().IceCreamFactoryInfo.packingCapacity,
               &store().ChocolateFactoryInfo.packingCapacity, &store().LeatherFactoryInfo.packingCapacity})
             *factory = IdleCurrency(5);
-        farm.Hooks().clear();
+        farm.ForgetTrucks();
     }
 
     CharacterHandler& h() { return farm.Handler(); }
     DataStructure& store() { return farm.Store(); }
-    const dalvony_test::HookJournal& trucks() { return farm.Hooks(); }
+    dalvony_test::HookJournal trucks() { return farm.TrucksOrdered(); }
 
     dalvony_test::FarmScene farm;
 };
@@ -101,7 +101,7 @@ TEST_F(MilkTest, EachRouteSizesItsTruckByItsOwnCounters) {
          &CountData::emptytruck_StartedForChocolateFactory, "CreateMilkContainerToChocolateFactoryTruck", 5},
     };
     for (const Route& route : routes) {
-        farm.Hooks().clear();
+        farm.ForgetTrucks();
         h().countData = {};
         h().countData.milkQuantityAt_MilkContainer = 12;
         h().countData.*route.stored = 2;  // capacity 5, 2 stored
@@ -185,9 +185,9 @@ TEST_F(MilkTest, ATapOnTheContainerSendsOneTruckToTheFirstFactoryWithRoom) {
         for (auto flag : c.unlocked) (handler.*flag).Set(1);
         handler.countData.milkQuantityAt_MilkContainer = c.milk;
         handler.countData.milkQuantityAt_Packaging = c.packagingStored;
-        fresh.Hooks().clear();
+        fresh.ForgetTrucks();
         handler.OnTapMilkContainer();
-        EXPECT_EQ(fresh.Hooks(), c.sent) << c.milk << " milk";
+        EXPECT_EQ(fresh.TrucksOrdered(), c.sent) << c.milk << " milk";
         EXPECT_EQ(handler.isFillingTruckAtMilkContainer, !c.sent.empty());
     }
 }

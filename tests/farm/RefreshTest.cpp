@@ -215,7 +215,7 @@ TEST_F(RefreshTest, TheMilkContainerPopUpWantsAFactoryWithRoom) {
 
 TEST_F(RefreshTest, NothingIsShownBeforeInit) {
     dalvony_test::FarmScene fresh;
-    fresh.Store().hooks.farm.Init = nullptr;
+    fresh.Store().SetEnabled(false);  // its start-up, Init among it, does not run
     fresh.Handler().managerRequirementCount = 3;
     fresh.Step(2);
     EXPECT_EQ(fresh.Handler().feedingCountLabel->text, "");

@@ -148,10 +148,12 @@ TEST_F(SaveFilesTest, ARestartRestoresTheRecordsAndTheCounters) {
     EXPECT_EQ(cow.characterType, Type::CowAtMilking);
     EXPECT_EQ(cow.currentPosition, (engine::Vec3{1.5f, 0, -2}));
     EXPECT_EQ(cow._color, CharacterColor::Brown);
-    dalvony_test::HookJournal restores;
-    for (const std::string& call : next.Hooks())
-        if (call.starts_with("Restore")) restores.push_back(call);
-    EXPECT_EQ(restores, (dalvony_test::HookJournal{"RestoreCow 0", "RestoreCow 3", "RestoreItem 6"}));
+    // The cows come from the cow template and the item from the item template, whose agents restore
+    // them.
+    std::vector<std::string> restored_from;
+    for (int i = 0; i < restored.characterParent->ChildCount(); ++i)
+        restored_from.push_back(restored.characterParent->Child(i).Name());
+    EXPECT_EQ(restored_from, (std::vector<std::string>{"Cow", "Cow", "Item"}));
     // Each record got its agent under the character parent, where it was.
     ASSERT_EQ(restored.characterParent->ChildCount(), 3);
     EXPECT_EQ(restored.characterParent->Child(1).transform().Position(), (engine::Vec3{1.5f, 0, -2}));
@@ -287,7 +289,7 @@ TEST_F(SaveFilesTest, PausingSavesAndResumingDoesNot) {
 // over the player's farm.
 TEST(SaveFilesGuardTest, NothingIsWrittenBeforeTheFilesWereRead) {
     dalvony_test::FarmScene farm;
-    farm.Store().hooks.farm.ReadLevelData = nullptr;  // the start-up never reaches the farm
+    farm.Store().SetEnabled(false);  // the start-up never reaches the farm
     farm.Data().Replace("/CountDataPath", R"({"cheeseBoxIn_Queue":3})");
     farm.Step();
     farm.Engine().Pause(true);

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "economy/Constants.h"
+#include "farm/Character_Navmesh.h"
 #include "tests/farm/FarmScene.h"
 
 namespace dalvony {
 namespace {
 
 using Type = CharacterType;
-
-bool Called(const dalvony_test::HookJournal& journal, const std::string& call) {
-    return std::find(journal.begin(), journal.end(), call) != journal.end();
-}
 
 // The data store runs the start-up (the farm's Init among it) at the first frame.
 class StartupTest : public ::testing::Test {
@@ -40,9 +37,10 @@ TEST_F(StartupTest, AFirstStartShowsTheOpeningPhase) {
     EXPECT_EQ(h()._3dcamera->orthographicSize, h().defaultFOV);
     for (engine::GameObject* button : {h().settingButton, h().upgradeButton, h().managerRequireButton})
         EXPECT_FALSE(Shown(button)) << button->Name();
-    EXPECT_TRUE(Called(farm.Hooks(), "ShowSecondaryButtonGroups false"));
-    EXPECT_TRUE(Called(farm.Hooks(), "EnableHandOnBaby"));
-    EXPECT_FALSE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
+    EXPECT_FALSE(Shown(farm.Hud().topHUDSecondaryButtons));
+    EXPECT_FALSE(Shown(farm.Hud().bottomHudSecButttons));
+    EXPECT_TRUE(Shown(farm.Hud().TapOnBothBabyButtonTutorial));
+    EXPECT_FALSE(farm.CameraController().IsInvoking("DoReset"));
     EXPECT_EQ(h().partFallingTime, 0.7f);
     // Levels run up to the station's building parts (three in this farm); breeding and the
     // milk container have 100.
@@ -59,15 +57,17 @@ TEST_F(StartupTest, AFirstStartShowsTheOpeningPhase) {
 
 TEST_F(StartupTest, AfterTheOpeningPhaseTheFarmIsShownAndTheCowsSing) {
     int sounds = 0;
-    h().hooks.PlayCowSound_WithoutTap = [&sounds](int) { ++sounds; };
+    unbuilt::SoundController.PlayCowSound_WithoutTap.Fill([&sounds](unbuilt::Sound) { ++sounds; });
     h().IsFirstLaunch.Set(1);
+    h().CowCreatedFromBreeding.Set(10);  // the opening phase ended at the tenth calf
     farm.Step();
     // (The manager button is then shown by the refresh, while a place has stalled.)
     for (engine::GameObject* button : {h().settingButton, h().upgradeButton})
         EXPECT_TRUE(Shown(button)) << button->Name();
-    EXPECT_TRUE(Called(farm.Hooks(), "ShowSecondaryButtonGroups true"));
-    EXPECT_TRUE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
-    EXPECT_FALSE(Called(farm.Hooks(), "EnableHandOnBaby"));
+    EXPECT_TRUE(Shown(farm.Hud().topHUDSecondaryButtons));
+    EXPECT_TRUE(Shown(farm.Hud().bottomHudSecButttons));
+    EXPECT_TRUE(farm.CameraController().IsInvoking("DoReset"));
+    EXPECT_FALSE(Shown(farm.Hud().TapOnBothBabyButtonTutorial));
     farm.Step(60 * 60);
     EXPECT_GE(sounds, 60 / 10);  // one sound every 5 to 10 seconds, some of them pauses
     EXPECT_LE(sounds, 60 / 5);
@@ -149,11 +149,19 @@ TEST_F(StartupTest, MilkBookedForATruckIsNoStallAtStart) {
 // at Init.
 TEST_F(StartupTest, TheFeedingWaitAreaHandGoesAfterTheFirstTap) {
     farm.Step();
-    h().feedingQueue_characterParent->CreateChild("CowA");
-    h().feedingQueue_characterParent->CreateChild("CowB");
+    // Two cows wait in the feeding wait area, with milking open and room in it: both leave.
+    h().IsMilkingUnlock.Set(1);
+    farm.Store().MilkingInfo.cowCapacity = IdleCurrency(4);
+    for (const char* name : {"CowA", "CowB"}) {
+        auto& cow = h().feedingQueue_characterParent->CreateChild(name).AddComponent<Character_Navmesh>();
+        auto record = std::make_shared<CharacterPathData>();
+        record->characterType = Type::CowAtFeeding_InQueue;
+        cow.TakeRecord(record);
+    }
+    h().CowInFeeding_Queue.Set(2);
     h().SendAllCowToMilking();
-    EXPECT_TRUE(Called(farm.Hooks(), "MoveToMilking CowA"));
-    EXPECT_TRUE(Called(farm.Hooks(), "MoveToMilking CowB"));
+    EXPECT_EQ(h().feedingQueue_characterParent->ChildCount(), 0);
+    EXPECT_EQ(h().characterParent->ChildCount(), 2) << "both cows are on their way to milking";
     EXPECT_EQ(farm.Prefs().GetInt("FeedingQueueTapTutorial"), 1);
     farm.Step();
     EXPECT_EQ(h().popUp_ForFeedingWaitArea_Anim->Find("Hand"), nullptr);
@@ -166,13 +174,14 @@ TEST_F(StartupTest, TheFeedingWaitAreaHandGoesAfterTheFirstTap) {
 
 TEST_F(StartupTest, ResetCameraStopsTheFocusInFlight) {
     engine::GameObject& camera = h()._3dcamera->gameObject();
+    h().CowCreatedFromBreeding.Set(10);
     h().movingToHospital = farm.Scene().Tweens().Move(camera, {10, 0, 0}, 5);
     h().dtween = farm.Scene().Tweens().Move(camera, {20, 0, 0}, 5);
     h().ResetCamera(0);
     EXPECT_FALSE(h().movingToHospital.IsPlaying());
     EXPECT_FALSE(h().dtween.IsPlaying());
     EXPECT_EQ(camera.transform().Position(), (engine::Vec3{0, 0, 0})) << "stopped, not completed";
-    EXPECT_TRUE(Called(farm.Hooks(), "ResetCameraPositionAndFOV 3"));
+    EXPECT_TRUE(farm.CameraController().IsInvoking("DoReset"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The real main scene, booted headless on a data folder with the game's own wiring. Calls the
-// HUD and the farm make into parts that are not built yet are written to a journal ("tap", "haptic 2",
+// game makes into classes that are not built yet are written to a journal ("tap", "haptic 2",
 // "OnClickUpgrade 1", "factory_unlock factory_name milking"...). A second game on the same folder is a
 // restart: the first one quits (its save points run) when it goes.
 
@@ -15,6 +15,7 @@
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
 #include "farm/TutorialPanel.h"
+#include "logistics/ExportTruckHandler.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,6 +27,7 @@
 #include "scene/MainScene.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
+#include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
 
@@ -42,13 +44,20 @@ public:
     dalvony::CharacterHandler& Farm() { return *dalvony::CharacterHandler::Instance(); }
     dalvony::DataStructure& Store() { return *dalvony::DataStructure::Instance(); }
     dalvony::UIHandler& Hud() { return *dalvony::UIHandler::Instance(); }
+    dalvony::ExportTruckHandler& Fleet() { return *dalvony::ExportTruckHandler::Instance(); }
+    // Whether the fleet has a truck of this route (with this load, unless -1).
+    bool HasTruck(dalvony::ExportTruckType type, int load = -1) {
+        for (const auto& truck : Fleet().allTruckInfo.truckList)
+            if (truck->truckType == type && (load < 0 || truck->loadedQuantity == load)) return true;
+        return false;
+    }
     dalvony::DragCamera2D& CameraController() {
         return *Find("OrtrhoCamera").GetComponent<dalvony::DragCamera2D>();
     }
     engine::Camera& Camera() { return *Find("OrtrhoCamera/Main Camera").GetComponent<engine::Camera>(); }
     engine::GameObject& Find(std::string_view path);
     bool Shown(std::string_view path);
-    Journal& Calls() { return journal_; }
+    Journal& Calls() { return calls_.lines; }
     bool Called(std::string_view line) const;
 
     void Step(int frames = 1);
@@ -69,18 +78,18 @@ public:
 private:
     void RecordCalls();
 
+    UnbuiltCalls calls_;
     std::unique_ptr<dalvony::GameSession> session_;
     bool booted_ = false;
-    Journal journal_;
 };
 
 inline HandsGame::HandsGame(const std::filesystem::path& folder, std::uint64_t seed) {
     dalvony::RegisterGameSetups();
     session_ = std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{
         .dataRoot = folder, .seed = seed, .frozenClockStart = dalvony::DefaultFrozenClockStart()});
+    RecordCalls();
     booted_ = session_->Boot();
     if (!booted_) return;
-    RecordCalls();
     Step();  // every component has started: the game runs
 }
 
@@ -89,38 +98,45 @@ inline HandsGame::~HandsGame() {
 }
 
 inline void HandsGame::RecordCalls() {
-    auto note = [this](std::string line) { journal_.push_back(std::move(line)); };
-    dalvony::HudHooks& hooks = Hud().hooks;
-    hooks.PlayTapSound = [note] { note("tap"); };
-    hooks.PlayConfettiSound = [note] { note("confetti"); };
-    hooks.Haptic = [note](int strength) { note("haptic " + std::to_string(strength)); };
-    hooks.SetUpgradeToOpen = [note](dalvony::UpgradeType t) {
-        note("SetUpgradeToOpen " + std::to_string(int(t)));
+    namespace unbuilt = dalvony::unbuilt;
+    UnbuiltCalls& c = calls_;
+    c.Note(unbuilt::SoundController.PlaySound, "tap");
+    c.NoteWith(unbuilt::SoundController.PlayCowSound_WithoutTap, [](unbuilt::Sound sound) {
+        return sound == unbuilt::Sound::confettie ? "confetti" : "cow sound";
+    });
+    const std::pair<unbuilt::Slot<void()>*, int> haptics[] = {
+        {&unbuilt::HapticTouchManager.FirstHapticTouch, 1},
+        {&unbuilt::HapticTouchManager.SecondHapticTouch, 2},
+        {&unbuilt::HapticTouchManager.ThirdHapticTouch, 3},
+        {&unbuilt::HapticTouchManager.ForthHapticTouch, 4},
+        {&unbuilt::HapticTouchManager.FifthHapticTouch, 5},
+        {&unbuilt::HapticTouchManager.SixthHapticTouch, 6},
+        {&unbuilt::HapticTouchManager.SeventhHapticTouch, 7},
     };
-    hooks.OnClickUpgrade = [note](dalvony::UpgradeType t) {
-        note("OnClickUpgrade " + std::to_string(int(t)));
+    for (const auto& [slot, strength] : haptics) c.Note(*slot, "haptic " + std::to_string(strength));
+    auto& upgrades = unbuilt::UpgradeHandler;
+    c.NoteWith(upgrades.currentUpgradeToopen,
+               [](dalvony::UpgradeType t) { return "SetUpgradeToOpen " + std::to_string(int(t)); });
+    c.NoteWith(upgrades.OnClickUpgrade,
+               [](dalvony::UpgradeType t) { return "OnClickUpgrade " + std::to_string(int(t)); });
+    c.Note(upgrades.OnClickCloseUpgrade, "OnClickCloseUpgrade");
+    const std::pair<unbuilt::Slot<void()>*, dalvony::UpgradeType> topButtons[] = {
+        {&upgrades.EnableDisableMilkingTopButton, dalvony::UpgradeType::Milking},
+        {&upgrades.EnableDisableMeatFactoryTopButton, dalvony::UpgradeType::MeatFactory},
+        {&upgrades.EnableDisableMilkPackagingTopButton, dalvony::UpgradeType::MilkPackaging},
+        {&upgrades.EnableDisableLeatherFactoryTopButton, dalvony::UpgradeType::LeatherFactory},
+        {&upgrades.EnableDisableCheeseFactoryTopButton, dalvony::UpgradeType::CheeseFactory},
+        {&upgrades.EnableDisableMilkShakeFactoryTopButton, dalvony::UpgradeType::MilkShakeFactory},
     };
-    hooks.OnClickCloseUpgrade = [note] { note("OnClickCloseUpgrade"); };
-    hooks.EnableDisableTopButton = [note](dalvony::UpgradeType t) {
-        note("TopButton " + std::to_string(int(t)));
-    };
-    hooks.InitStore = [note] { note("InitStore"); };
-    const std::pair<std::function<void()> dalvony::HudHooks::*, const char*> trucks[] = {
-        {&dalvony::HudHooks::CreateMeatExportTruck, "CreateMeatExportTruck"},
-        {&dalvony::HudHooks::CreateSkinExportTruck, "CreateSkinExportTruck"},
-        {&dalvony::HudHooks::CreateMilkExportTruck, "CreateMilkExportTruck"},
-        {&dalvony::HudHooks::CreateLeatherExportTruck, "CreateLeatherExportTruck"},
-        {&dalvony::HudHooks::CreateCheeseBoxExportTruck, "CreateCheeseBoxExportTruck"},
-        {&dalvony::HudHooks::CreateMilkShakeBoxExportTruck, "CreateMilkShakeBoxExportTruck"},
-    };
-    for (const auto& [hook, name] : trucks) hooks.*hook = [note, name = std::string(name)] { note(name); };
-    Store().hooks.LogEvent = [note](std::string_view event, std::string_view parameter,
-                                    std::string_view value) {
-        note(std::string(event) + " " + std::string(parameter) + " " + std::string(value));
-    };
-    Farm().hooks.CreateMilkContainerToMilkPackagingTruck = [note](int quantity) {
-        note("CreateMilkContainerToMilkPackagingTruck " + std::to_string(quantity));
-    };
+    for (const auto& [slot, type] : topButtons) c.Note(*slot, "TopButton " + std::to_string(int(type)));
+    // The offers refreshed by the HUD ("InitStore", as the HUD has always called it) and the store's
+    // one-time set-up at start.
+    c.Note(unbuilt::StoreHandler.Init, "InitStore");
+    c.Note(unbuilt::StoreHandler.InitStore, "StoreHandler.InitStore");
+    c.NoteWith(unbuilt::AnalyticsManager.LogEvent,
+               [](std::string_view event, std::string_view parameter, std::string_view value) {
+                   return std::string(event) + " " + std::string(parameter) + " " + std::string(value);
+               });
 }
 
 inline engine::GameObject& HandsGame::Find(std::string_view path) {
@@ -134,7 +150,7 @@ inline bool HandsGame::Shown(std::string_view path) {
 }
 
 inline bool HandsGame::Called(std::string_view line) const {
-    return std::find(journal_.begin(), journal_.end(), line) != journal_.end();
+    return std::find(calls_.lines.begin(), calls_.lines.end(), line) != calls_.lines.end();
 }
 
 inline void HandsGame::Step(int frames) {

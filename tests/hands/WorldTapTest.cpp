@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "farm/Character_Navmesh.h"
 #include "platform/collision/Collider.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/WorldTaps.h"
@@ -117,14 +118,31 @@ bool Journalled(HandsGame& game, const std::string& line) {
 }
 
 TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
+    using T = dalvony::ExportTruckType;
     // Two waiting cows stand in for the wait areas; the milk container has milk for a factory once milk
     // packaging is bought (after its lock's own tap).
-    game.Farm().hooks.MoveToMilking = [this](engine::GameObject& cow) {
-        game.Calls().push_back("move " + cow.Name());
+    const auto waiting = [this](const char* name, engine::GameObject* area, dalvony::CharacterType type) {
+        auto& cow = game.Scene().CreateObject(name, area).AddComponent<dalvony::Character_Navmesh>();
+        auto record = std::make_shared<dalvony::CharacterPathData>();
+        record->characterType = type;
+        cow.TakeRecord(record);
+        return &cow.gameObject();
     };
-    game.Scene().CreateObject("FeedingCow", game.Farm().feedingQueue_characterParent);
-    game.Scene().CreateObject("MilkingCow", game.Farm().milkingQueue_characterParent);
+    engine::GameObject* feedingCow = waiting("FeedingCow", game.Farm().feedingQueue_characterParent,
+                                             dalvony::CharacterType::CowAtFeeding_InQueue);
+    waiting("MilkingCow", game.Farm().milkingQueue_characterParent,
+            dalvony::CharacterType::CowAtMilking_InQueue);
+    game.Farm().CowInFeeding_Queue.Set(1);
+    game.Farm().CowInMilking_Queue.Set(1);
     game.Farm().countData.milkQuantityAt_MilkContainer = 5;
+    // A box in every queue, so that a tap on it orders its truck; skins, and room for them at the
+    // leather factory.
+    dalvony::CountData& counts = game.Farm().countData;
+    for (std::int32_t* queue : {&counts.meatBoxIn_MeatFactoryQueue, &counts.milkBoxIn_PackagingQueue,
+                                &counts.leatherBoxIn_LeatherFactoryQueue, &counts.cheeseBoxIn_Queue,
+                                &counts.milkShakeBoxIn_Queue, &counts.skinIn_MeatFactoryQueue})
+        *queue = 1;
+    game.Store().LeatherFactoryInfo.packingCapacity = dalvony::IdleCurrency(5);
     const std::vector<TagCase> cases = {
         {"SchoolLock", false, [](HandsGame& g) { return g.Farm().IsMilkingUnlock.Get() == 1; }},
         {"MeatFactorylock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
@@ -133,19 +151,24 @@ TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
         {"LeatherFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
         {"CheeseFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
         {"MilkShakeFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
-        {"FeedingWaitAreaManager", true, [](HandsGame& g) { return Journalled(g, "move FeedingCow"); }},
-        {"MilkingWaitAreaManager", true, [](HandsGame& g) { return Journalled(g, "move MilkingCow"); }},
+        // Milking is bought by now: the feeding cow walks on; the meat factory is not: the milking cow
+        // stays and its hint shows.
+        {"FeedingWaitAreaManager", true,
+         [feedingCow](HandsGame& g) { return feedingCow->Parent() == g.Farm().characterParent; }},
+        {"MilkingWaitAreaManager", true,
+         [](HandsGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
         {"MilkContainer", true,
-         [](HandsGame& g) { return Journalled(g, "CreateMilkContainerToMilkPackagingTruck 5"); },
+         [](HandsGame& g) { return g.HasTruck(T::MilkContainer_To_MilkPackaging, 5); },
          [](HandsGame& g) { g.Farm().IsMilkPackagingUnlock.Set(1); }},
-        {"MeatFactoryQueue", true, [](HandsGame& g) { return Journalled(g, "CreateMeatExportTruck"); }},
-        {"MeatFactorySkinQueue", true, [](HandsGame& g) { return Journalled(g, "CreateSkinExportTruck"); }},
-        {"MilkPackagingQueue", true, [](HandsGame& g) { return Journalled(g, "CreateMilkExportTruck"); }},
-        {"LeatherFactoryQueue", true, [](HandsGame& g) { return Journalled(g, "CreateLeatherExportTruck"); }},
+        {"MeatFactoryQueue", true, [](HandsGame& g) { return g.HasTruck(T::MeatExport); }},
+        {"MeatFactorySkinQueue", true, [](HandsGame& g) { return g.HasTruck(T::LeatherImport, 1); }},
+        {"MilkPackagingQueue", true,
+         [](HandsGame& g) { return g.HasTruck(T::MilkPackaging_To_SuperMarket); }},
+        {"LeatherFactoryQueue", true, [](HandsGame& g) { return g.HasTruck(T::LeatherBoxExport); }},
         {"CheeseFactoryQueue", true,
-         [](HandsGame& g) { return Journalled(g, "CreateCheeseBoxExportTruck"); }},
+         [](HandsGame& g) { return g.HasTruck(T::CheeseFactory_To_SuperMarket); }},
         {"MilkShakeFactoryQueue", true,
-         [](HandsGame& g) { return Journalled(g, "CreateMilkShakeBoxExportTruck"); }},
+         [](HandsGame& g) { return g.HasTruck(T::MilkShakeFactory_To_SuperMarket); }},
         {"OnClickBreeding", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 0"); }},
         {"OnClickFeeding", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 1"); }},
         {"OnClickMilking", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 2"); }},

@@ -1,0 +1,139 @@
+#pragma once
+// Calls into classes the game does not have yet, all in one place. Each operation of a missing class is
+// one slot, and the slots of a class form its group (`unbuilt::StoreHandler.InitStore()`). A slot nobody
+// has filled logs once "<Class>.<Operation> is not built yet" and does nothing (answering false or 0).
+//
+// When a class lands, its callers call it directly (`StoreHandler::Instance()->InitStore()`), its group
+// is deleted from this file, and its name comes off the boot test's list of classes not built yet.
+// Tests fill slots to see what the game asked of a missing class; `EmptyAll` puts every slot back.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/Math.h"
+#include "presentation/UpgradeType.h"
+
+namespace dalvony::unbuilt {
+
+class SlotBase {
+public:
+    SlotBase(std::string_view group, std::string_view operation);
+    SlotBase(const SlotBase&) = delete;
+    SlotBase& operator=(const SlotBase&) = delete;
+
+    std::string_view Group() const { return group_; }
+    std::string_view Operation() const { return operation_; }
+    // "<Class>.<Operation>".
+    std::string Name() const;
+    virtual bool Filled() const = 0;
+    virtual void Empty() = 0;
+
+protected:
+    ~SlotBase();
+    void SayNotBuilt() const;
+
+private:
+    std::string_view group_;
+    std::string_view operation_;
+    mutable bool said_ = false;
+};
+
+template <class Signature>
+class Slot;
+
+template <class R, class... Args>
+class Slot<R(Args...)> final : public SlotBase {
+public:
+    using SlotBase::SlotBase;
+
+    R operator()(Args... args) const {
+        if (fill_) return fill_(std::forward<Args>(args)...);
+        SayNotBuilt();
+        return R();
+    }
+    void Fill(std::function<R(Args...)> fill) { fill_ = std::move(fill); }
+    bool Filled() const override { return bool(fill_); }
+    void Empty() override { fill_ = nullptr; }
+
+private:
+    std::function<R(Args...)> fill_;
+};
+
+// Every slot of every group, in declaration order.
+std::span<SlotBase* const> AllSlots();
+void EmptyAll();
+
+// ---- the groups, one per missing class -----------------------------------------------------------
+
+struct StoreHandlerSlots {
+    // The one-time set-up at start (and at the first calf): contents placed, then Init.
+    Slot<void()> InitStore{"StoreHandler", "InitStore"};
+    // The offers refreshed (the HUD's UpdateStoreValues).
+    Slot<void()> Init{"StoreHandler", "Init"};
+};
+inline StoreHandlerSlots StoreHandler;
+
+// The sound controller's audio sources, by their field names.
+enum class Sound { TapSound, cow0, cow1, cow2, cow3, cow4, levelUp, confettie };
+
+struct SoundControllerSlots {
+    // The background track (BgPlay) starts.
+    Slot<void()> PlayBackgroundMusic{"SoundController", "PlayBackgroundMusic"};
+    // A button's sound, unless sound is off.
+    Slot<void(Sound)> PlaySound{"SoundController", "PlaySound"};
+    // The same test, for cow sounds, unlocks and the level-up.
+    Slot<void(Sound)> PlayCowSound_WithoutTap{"SoundController", "PlayCowSound_WithoutTap"};
+    Slot<bool(Sound)> isplaying{"SoundController", "isplaying"};
+};
+inline SoundControllerSlots SoundController;
+
+struct HapticTouchManagerSlots {
+    Slot<void()> FirstHapticTouch{"HapticTouchManager", "FirstHapticTouch"};
+    Slot<void()> SecondHapticTouch{"HapticTouchManager", "SecondHapticTouch"};
+    Slot<void()> ThirdHapticTouch{"HapticTouchManager", "ThirdHapticTouch"};
+    Slot<void()> ForthHapticTouch{"HapticTouchManager", "ForthHapticTouch"};
+    Slot<void()> FifthHapticTouch{"HapticTouchManager", "FifthHapticTouch"};
+    Slot<void()> SixthHapticTouch{"HapticTouchManager", "SixthHapticTouch"};
+    Slot<void()> SeventhHapticTouch{"HapticTouchManager", "SeventhHapticTouch"};
+};
+inline HapticTouchManagerSlots HapticTouchManager;
+
+struct UpgradeHandlerSlots {
+    // Sets currentUpgradeToopen: the station the next opening of the panel shows.
+    Slot<void(UpgradeType)> currentUpgradeToopen{"UpgradeHandler", "currentUpgradeToopen"};
+    Slot<void(UpgradeType)> OnClickUpgrade{"UpgradeHandler", "OnClickUpgrade"};
+    Slot<void()> OnClickCloseUpgrade{"UpgradeHandler", "OnClickCloseUpgrade"};
+    // A station's top button, shown once the station is bought.
+    Slot<void()> EnableDisableMilkingTopButton{"UpgradeHandler", "EnableDisableMilkingTopButton"};
+    Slot<void()> EnableDisableMeatFactoryTopButton{"UpgradeHandler", "EnableDisableMeatFactoryTopButton"};
+    Slot<void()> EnableDisableMilkPackagingTopButton{"UpgradeHandler", "EnableDisableMilkPackagingTopButton"};
+    Slot<void()> EnableDisableLeatherFactoryTopButton{"UpgradeHandler",
+                                                      "EnableDisableLeatherFactoryTopButton"};
+    Slot<void()> EnableDisableCheeseFactoryTopButton{"UpgradeHandler", "EnableDisableCheeseFactoryTopButton"};
+    Slot<void()> EnableDisableMilkShakeFactoryTopButton{"UpgradeHandler",
+                                                        "EnableDisableMilkShakeFactoryTopButton"};
+};
+inline UpgradeHandlerSlots UpgradeHandler;
+
+struct AdsManagerSlots {
+    Slot<void()> Init{"AdsManager", "Init"};
+};
+inline AdsManagerSlots AdsManager;
+
+struct AnalyticsManagerSlots {
+    // An event with one text parameter, handed to the publisher kit.
+    Slot<void(std::string_view event, std::string_view parameter, std::string_view value)> LogEvent{
+        "AnalyticsManager", "LogEvent"};
+};
+inline AnalyticsManagerSlots AnalyticsManager;
+
+struct FeedingAreaRandomMovmentSlots {
+    // A figure of the feeding area starts wandering where a cow has arrived at feeding.
+    Slot<void(engine::Vec3 _position, bool isPositionGiven)> Init{"FeedingAreaRandomMovment", "Init"};
+};
+inline FeedingAreaRandomMovmentSlots FeedingAreaRandomMovment;
+
+}  // namespace dalvony::unbuilt
