@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "services/AdsManager.h"
 #include "services/Unbuilt.h"
 
 namespace dalvony {
@@ -106,7 +107,7 @@ void DataStructure::DeclareOperations(engine::OperationTable& ops) {
 
 void DataStructure::Start() {
     SetBaseValueAsPer_RemoteConfig();
-    unbuilt::AdsManager.Init();
+    if (AdsManager::instance) AdsManager::instance->Init();
     if (CharacterHandler* farm = CharacterHandler::Instance()) farm->InitializaMilkingStandData();
     ReadAllData();
     Init();

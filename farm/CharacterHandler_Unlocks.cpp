@@ -14,6 +14,7 @@
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UpgradeType.h"
+#include "progression/UpgradeHandler.h"
 #include "services/Unbuilt.h"
 
 namespace dalvony {
@@ -41,7 +42,7 @@ struct CharacterHandler::StationUnlock {
     engine::GameObject* CharacterHandler::*lock;
     engine::GameObject* CharacterHandler::*root;
     void (CharacterHandler::*dropPart)(int);
-    unbuilt::Slot<void()> unbuilt::UpgradeHandlerSlots::*topButton;
+    void (UpgradeHandler::*topButton)();
     std::array<engine::Animator * CharacterHandler::*, 2> managers{};  // shown once bought
     void (CharacterHandler::*bought)() = nullptr;                      // the station's own extra steps
 
@@ -60,7 +61,7 @@ const H::StationUnlock H::StationUnlock::kMilking{
     .lock = &H::milkingLock,
     .root = &H::milkingRoot,
     .dropPart = &H::UpgradeMilking,
-    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMilkingTopButton,
+    .topButton = &UpgradeHandler::EnableDisableMilkingTopButton,
     .managers = {&H::manager_ForMilkContainer_Anim},
     .bought = &H::MilkingBought,
 };
@@ -74,7 +75,7 @@ const H::StationUnlock H::StationUnlock::kMeatFactory{
     .lock = &H::meatFactoryLock,
     .root = &H::meatFactoryRoot,
     .dropPart = &H::UpgradeMeatFactory,
-    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMeatFactoryTopButton,
+    .topButton = &UpgradeHandler::EnableDisableMeatFactoryTopButton,
     .managers = {&H::manager_ForMeatTruck_Anim, &H::manager_ForSkinAtMeatFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kMilkPackaging{
@@ -88,7 +89,7 @@ const H::StationUnlock H::StationUnlock::kMilkPackaging{
     .lock = &H::milkPackagingLock,
     .root = &H::milkPackagingRoot,
     .dropPart = &H::UpgradeMilkPackaging,
-    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMilkPackagingTopButton,
+    .topButton = &UpgradeHandler::EnableDisableMilkPackagingTopButton,
     .managers = {&H::manager_ForMilkPackaging_Anim, &H::manager_ForMilkContainer_Anim},
     .bought = &H::MilkPackagingBought,
 };
@@ -102,7 +103,7 @@ const H::StationUnlock H::StationUnlock::kLeatherFactory{
     .lock = &H::leatherFactoryLock,
     .root = &H::leatherFactoryRoot,
     .dropPart = &H::UpgradeLeatherFactory,
-    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableLeatherFactoryTopButton,
+    .topButton = &UpgradeHandler::EnableDisableLeatherFactoryTopButton,
     .managers = {&H::manager_ForLeatherFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kCheeseFactory{
@@ -115,7 +116,7 @@ const H::StationUnlock H::StationUnlock::kCheeseFactory{
     .lock = &H::cheeseFactoryLock,
     .root = &H::cheeseFactoryRoot,
     .dropPart = &H::UpgradeCheeseFactory,
-    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableCheeseFactoryTopButton,
+    .topButton = &UpgradeHandler::EnableDisableCheeseFactoryTopButton,
     .managers = {&H::manager_ForCheeseFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kMilkShakeFactory{
@@ -128,7 +129,7 @@ const H::StationUnlock H::StationUnlock::kMilkShakeFactory{
     .lock = &H::milkShakeFactoryLock,
     .root = &H::milkShakeFactoryRoot,
     .dropPart = &H::UpgradeMilkShakeFactory,
-    .topButton = &unbuilt::UpgradeHandlerSlots::EnableDisableMilkShakeFactoryTopButton,
+    .topButton = &UpgradeHandler::EnableDisableMilkShakeFactoryTopButton,
     .managers = {&H::manager_ForMilkShakeFactory_Anim},
 };
 
@@ -188,7 +189,7 @@ void CharacterHandler::Unlock(const StationUnlock& station) {
     (this->*station.dropPart)(0);
     (this->*station.flag).Set(1);
     StartCoroutine(HideConfettiLater(station));
-    (unbuilt::UpgradeHandler.*station.topButton)();
+    if (UpgradeHandler* upgrades = UpgradeHandler::Instance()) (upgrades->*station.topButton)();
 
     for (engine::Animator* CharacterHandler::*manager : station.managers)
         if (manager && this->*manager) SetShown(&(this->*manager)->gameObject(), true);

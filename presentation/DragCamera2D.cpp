@@ -18,7 +18,7 @@
 #include "presentation/TapMark.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldTaps.h"
-#include "services/Unbuilt.h"
+#include "progression/UpgradeHandler.h"
 
 namespace dalvony {
 namespace {
@@ -79,7 +79,8 @@ void DragCamera2D::Update() {
 
 void DragCamera2D::HandlePress(bool overUI) {
     startPosition = PointerPosition();
-    if (!overUI) unbuilt::UpgradeHandler.OnClickCloseUpgrade();
+    if (UpgradeHandler* upgrades = UpgradeHandler::Instance(); upgrades && !overUI)
+        upgrades->OnClickCloseUpgrade();
 }
 
 bool DragCamera2D::HandleRelease(bool overUI) {

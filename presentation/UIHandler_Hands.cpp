@@ -3,7 +3,7 @@
 #include "farm/CharacterHandler.h"
 #include "farm/Shown.h"
 #include "presentation/UIHandler.h"
-#include "services/Unbuilt.h"
+#include "progression/UpgradeHandler.h"
 
 namespace dalvony {
 
@@ -35,7 +35,7 @@ void UIHandler::EnableHandOnUpgradeButton(UpgradeType type) {
     if (isUpgradePanelOpen) return;
     DisableHandOnBaby();
     // The next press of the upgrade button opens this station's page.
-    unbuilt::UpgradeHandler.currentUpgradeToopen(type);
+    if (UpgradeHandler* upgrades = UpgradeHandler::Instance()) upgrades->currentUpgradeToopen = type;
     SetShown(upgradeButtonTutoHand, true);
 }
 

@@ -26,9 +26,9 @@
 #include "presentation/TopHUD.h"
 #include "presentation/UIHandler.h"
 #include "progression/BottomHUD.h"
+#include "progression/UpgradeHandler.h"
 #include "scene/MainScene.h"
 #include "scene/SceneReferences.h"
-#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -143,7 +143,10 @@ void BindButtons(const engine::Scene& scene, UIHandler& ui, BottomHUD& bottom) {
     Bind(scene, kSettingButton, [&ui] { ui.OnClickSettings(); });
     Bind(scene, kStoreButton, [&ui] { ui.OnClickStore(); });
     // The page shown is the one the upgrade panel was told to open next.
-    Bind(scene, kUpgradeButton, [] { unbuilt::UpgradeHandler.OnClickUpgrade(UpgradeType::Breeding); });
+    Bind(scene, kUpgradeButton, [] {
+        if (UpgradeHandler* upgrades = UpgradeHandler::Instance())
+            upgrades->OnClickUpgrade(UpgradeType::Breeding);
+    });
 }
 
 void AttachPopUp(engine::Scene& scene) {

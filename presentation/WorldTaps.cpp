@@ -11,6 +11,7 @@
 #include "presentation/UIHandler.h"
 #include "presentation/WorldButtonTap.h"
 #include "services/Unbuilt.h"
+#include "progression/UpgradeHandler.h"
 
 namespace dalvony {
 namespace {
@@ -33,8 +34,10 @@ void OrderTruck(engine::GameObject&) {
 
 template <UpgradeType Station>
 void OpenUpgradePanel(engine::GameObject&) {
-    unbuilt::UpgradeHandler.currentUpgradeToopen(Station);
-    unbuilt::UpgradeHandler.OnClickUpgrade(Station);
+    UpgradeHandler* upgrades = UpgradeHandler::Instance();
+    if (!upgrades) return;
+    upgrades->currentUpgradeToopen = Station;
+    upgrades->OnClickUpgrade(Station);
 }
 
 using H = CharacterHandler;

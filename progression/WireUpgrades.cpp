@@ -134,14 +134,6 @@ void AttachCoinAnimation(const engine::GameObject* coin, std::string_view state)
     animator.AddState(std::string(state), 1, false);
 }
 
-// What the HUD, the camera's taps and the unlocks call (their hooks, until they call us directly).
-void FillHudCalls(UIHandler& ui, UpgradeHandler& upgrades) {
-    ui.hooks.SetUpgradeToOpen = [&upgrades](U type) { upgrades.currentUpgradeToopen = type; };
-    ui.hooks.OnClickUpgrade = [&upgrades](U type) { upgrades.OnClickUpgrade(type); };
-    ui.hooks.OnClickCloseUpgrade = [&upgrades] { upgrades.OnClickCloseUpgrade(); };
-    ui.hooks.EnableDisableTopButton = [&upgrades](U type) { upgrades.EnableDisableTopButton(type); };
-}
-
 }  // namespace
 
 void WireUpgrades(engine::Scene& scene, const MainSceneAssets& /*assets*/) {
@@ -166,10 +158,6 @@ void WireUpgrades(engine::Scene& scene, const MainSceneAssets& /*assets*/) {
         if (wiring.buy) Bind(page.upgradeBg, [&upgrades, buy = wiring.buy] { (upgrades.*buy)(); });
     }
     Bind(Find(scene, Under(kSheet, "CloseButton")), [&upgrades] { upgrades.OnClickCloseUpgrade(); });
-    if (UIHandler* ui = scene.FindObjectOfType<UIHandler>(true))
-        FillHudCalls(*ui, upgrades);
-    else
-        engine::Log::Error("the upgrade panel is wired before the HUD controller is attached");
 }
 
 }  // namespace dalvony

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "platform/core/Math.h"
-#include "presentation/UpgradeType.h"
 
 namespace dalvony::unbuilt {
 
@@ -100,28 +99,6 @@ struct HapticTouchManagerSlots {
     Slot<void()> SeventhHapticTouch{"HapticTouchManager", "SeventhHapticTouch"};
 };
 inline HapticTouchManagerSlots HapticTouchManager;
-
-struct UpgradeHandlerSlots {
-    // Sets currentUpgradeToopen: the station the next opening of the panel shows.
-    Slot<void(UpgradeType)> currentUpgradeToopen{"UpgradeHandler", "currentUpgradeToopen"};
-    Slot<void(UpgradeType)> OnClickUpgrade{"UpgradeHandler", "OnClickUpgrade"};
-    Slot<void()> OnClickCloseUpgrade{"UpgradeHandler", "OnClickCloseUpgrade"};
-    // A station's top button, shown once the station is bought.
-    Slot<void()> EnableDisableMilkingTopButton{"UpgradeHandler", "EnableDisableMilkingTopButton"};
-    Slot<void()> EnableDisableMeatFactoryTopButton{"UpgradeHandler", "EnableDisableMeatFactoryTopButton"};
-    Slot<void()> EnableDisableMilkPackagingTopButton{"UpgradeHandler", "EnableDisableMilkPackagingTopButton"};
-    Slot<void()> EnableDisableLeatherFactoryTopButton{"UpgradeHandler",
-                                                      "EnableDisableLeatherFactoryTopButton"};
-    Slot<void()> EnableDisableCheeseFactoryTopButton{"UpgradeHandler", "EnableDisableCheeseFactoryTopButton"};
-    Slot<void()> EnableDisableMilkShakeFactoryTopButton{"UpgradeHandler",
-                                                        "EnableDisableMilkShakeFactoryTopButton"};
-};
-inline UpgradeHandlerSlots UpgradeHandler;
-
-struct AdsManagerSlots {
-    Slot<void()> Init{"AdsManager", "Init"};
-};
-inline AdsManagerSlots AdsManager;
 
 struct AnalyticsManagerSlots {
     // An event with one text parameter, handed to the publisher kit.

@@ -79,11 +79,6 @@ void WireAds(engine::Scene& scene) {
         home->AddComponent<DummyAdsIntegration>();
     else
         AttachMediation(*home);
-    // The data store initialises the facade at its start-up.
-    if (DataStructure* store = scene.FindObjectOfType<DataStructure>(true))
-        store->hooks.InitAds = [] {
-            if (AdsManager::instance) AdsManager::instance->Init();
-        };
 }
 
 }  // namespace dalvony

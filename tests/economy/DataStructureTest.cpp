@@ -43,7 +43,6 @@ protected:
 TEST_F(DataStructureTest, StartUpRunsInItsFixedOrder) {
     scene.Step();
     const std::vector<std::string> expected = {
-        "InitAds",
         "PlayBackgroundMusic",
         "InitStore",
     };

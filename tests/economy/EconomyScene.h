@@ -88,7 +88,6 @@ public:
 private:
     void Record() {
         namespace unbuilt = dalvony::unbuilt;
-        calls_.Note(unbuilt::AdsManager.Init, "InitAds");
         calls_.Note(unbuilt::SoundController.PlayBackgroundMusic, "PlayBackgroundMusic");
         calls_.Note(unbuilt::StoreHandler.InitStore, "InitStore");
         calls_.NoteWith(unbuilt::AnalyticsManager.LogEvent,

@@ -34,25 +34,24 @@ int PartsShown(const engine::GameObject* root) {
 }
 
 // Each call the store makes into a class not built yet notes how far the farm has come: the milk-stand
-// pool, the counters read from their file, the building parts put back to their level, and Init.
+// pool, the walking records read from their file, the building parts put back to their level, and Init.
 TEST_F(FarmCallsTest, TheFarmStartsInItsPlaceOfTheStartUpOrder) {
-    ASSERT_TRUE(farm.Data().Replace(CharacterHandler::kCountDataFile, R"({"milkQuantityAt_Packaging":7})"));
+    ASSERT_TRUE(farm.Data().Replace(CharacterHandler::kWalkingCharacterFile,
+                                    R"({"walkingCharacterList":[{"characterType":0}]})"));
     const auto progress = [this](std::string call) {
         return [this, call] {
-            return call + ": stands " + std::to_string(h().unusedMilkingStand.size()) + ", counters " +
-                   std::to_string(h().countData.milkQuantityAt_Packaging) + ", feeding parts " +
+            return call + ": stands " + std::to_string(h().unusedMilkingStand.size()) + ", records " +
+                   std::to_string(h().walkingCharacterData.walkingCharacterList.size()) + ", feeding parts " +
                    std::to_string(PartsShown(h().feedingRoot)) + ", init " +
                    std::to_string(farm.Prefs().GetInt("IsSuperMarketUnlock"));
         };
     };
-    calls.NoteWith(unbuilt::AdsManager.Init, progress("InitAds"));
     calls.NoteWith(unbuilt::SoundController.PlayBackgroundMusic, progress("PlayBackgroundMusic"));
     calls.NoteWith(unbuilt::StoreHandler.InitStore, progress("InitStore"));
     farm.Step();
     const std::vector<std::string> expected = {
-        "InitAds: stands 0, counters 0, feeding parts 3, init 0",
-        "PlayBackgroundMusic: stands 4, counters 7, feeding parts 3, init 0",
-        "InitStore: stands 4, counters 7, feeding parts 1, init 1",
+        "PlayBackgroundMusic: stands 4, records 1, feeding parts 3, init 0",
+        "InitStore: stands 4, records 1, feeding parts 1, init 1",
     };
     EXPECT_EQ(calls.lines, expected);
     // Every station's parts are back to its level 0.

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
+#include "progression/UpgradeHandler.h"
 #include "scene/MainScene.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
@@ -114,21 +115,6 @@ inline void HandsGame::RecordCalls() {
         {&unbuilt::HapticTouchManager.SeventhHapticTouch, 7},
     };
     for (const auto& [slot, strength] : haptics) c.Note(*slot, "haptic " + std::to_string(strength));
-    auto& upgrades = unbuilt::UpgradeHandler;
-    c.NoteWith(upgrades.currentUpgradeToopen,
-               [](dalvony::UpgradeType t) { return "SetUpgradeToOpen " + std::to_string(int(t)); });
-    c.NoteWith(upgrades.OnClickUpgrade,
-               [](dalvony::UpgradeType t) { return "OnClickUpgrade " + std::to_string(int(t)); });
-    c.Note(upgrades.OnClickCloseUpgrade, "OnClickCloseUpgrade");
-    const std::pair<unbuilt::Slot<void()>*, dalvony::UpgradeType> topButtons[] = {
-        {&upgrades.EnableDisableMilkingTopButton, dalvony::UpgradeType::Milking},
-        {&upgrades.EnableDisableMeatFactoryTopButton, dalvony::UpgradeType::MeatFactory},
-        {&upgrades.EnableDisableMilkPackagingTopButton, dalvony::UpgradeType::MilkPackaging},
-        {&upgrades.EnableDisableLeatherFactoryTopButton, dalvony::UpgradeType::LeatherFactory},
-        {&upgrades.EnableDisableCheeseFactoryTopButton, dalvony::UpgradeType::CheeseFactory},
-        {&upgrades.EnableDisableMilkShakeFactoryTopButton, dalvony::UpgradeType::MilkShakeFactory},
-    };
-    for (const auto& [slot, type] : topButtons) c.Note(*slot, "TopButton " + std::to_string(int(type)));
     // The offers refreshed by the HUD ("InitStore", as the HUD has always called it) and the store's
     // one-time set-up at start.
     c.Note(unbuilt::StoreHandler.Init, "InitStore");

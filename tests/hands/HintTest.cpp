@@ -79,7 +79,7 @@ TEST_F(HintTest, ALaterHintReplacesAnEarlierOneButNotTheLeatherFactorys) {
     game.Farm().PlayLeatherFactoryUnlockTutorial();
     game.Farm().PlayMilkingUpgradeTutorial();
     EXPECT_TRUE(game.Shown(kUpgradeHand));
-    EXPECT_TRUE(game.Called("SetUpgradeToOpen 2"));
+    EXPECT_EQ(dalvony::UpgradeHandler::Instance()->currentUpgradeToopen, dalvony::UpgradeType::Milking);
     game.Farm().PlayMeatFactoryUnlockTutorial();
     EXPECT_EQ(Visible(),
               (std::set<std::string>{

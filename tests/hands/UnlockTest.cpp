@@ -75,7 +75,8 @@ TEST_F(UnlockTest, BuyingMilkingShowsTheBuildingDropsItsFirstPartAndCelebrates) 
     EXPECT_FALSE(game.Shown("Farm/Hints/milkingUnlockTuto"));
     EXPECT_TRUE(game.Called("factory_unlock factory_name milking"));
     EXPECT_TRUE(game.Called("confetti"));
-    EXPECT_TRUE(game.Called("TopButton 2"));
+    EXPECT_TRUE(
+        dalvony::UpgradeHandler::Instance()->Page(dalvony::UpgradeType::Milking).topButton->ActiveSelf());
 
     game.RunSeconds(0.6f);
     ASSERT_TRUE(part.ActiveSelf());

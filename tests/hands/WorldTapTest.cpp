@@ -47,9 +47,11 @@ protected:
 };
 
 TEST_F(WorldTapTest, ATapOnALockBuysTheStation) {
-    game.Tap(MilkingLock());
+    const engine::Vec2 lock = MilkingLock();
+    game.Hud().isUpgradePanelOpen = true;  // a touch of the farm closes the upgrade sheet
+    game.Tap(lock);
     EXPECT_TRUE(MilkingBought());
-    EXPECT_TRUE(game.Called("OnClickCloseUpgrade"));
+    EXPECT_FALSE(game.Hud().isUpgradePanelOpen);
 }
 
 TEST_F(WorldTapTest, ATapOnTheFarmLeavesAMarkWhereItLandedThatFades) {
@@ -83,10 +85,11 @@ TEST_F(WorldTapTest, ATapOnAHudButtonNeverReachesTheFarmBehindIt) {
     game.Farm().CowCreatedFromBreeding.Set(12);
     const engine::Vec2 button = game.ScreenPointOfUi("Canvas/BottomHUD/BreedButtons/BlackCowButton");
     BoxBehind(button, "SchoolLock");
+    game.Hud().isUpgradePanelOpen = true;
     game.Tap(button);
     EXPECT_EQ(game.Farm().CowCreatedFromBreeding.Get(), 13);  // the button had the tap
     EXPECT_FALSE(MilkingBought());
-    EXPECT_FALSE(game.Called("OnClickCloseUpgrade"));
+    EXPECT_TRUE(game.Hud().isUpgradePanelOpen) << "the upgrade sheet stays";
     EXPECT_FALSE(game.CameraController().IsInvoking("DoReset"));
 }
 
@@ -113,8 +116,13 @@ struct TagCase {
     std::function<void(HandsGame&)> before = {};  // the farm state the tap needs, set just before it
 };
 
-bool Journalled(HandsGame& game, const std::string& line) {
-    return game.Called(line);
+// The tap told the upgrade panel which page to open (on a farm too young for the panel, which then
+// stays shut and silent).
+bool PageAsked(HandsGame&, int type) {
+    return dalvony::UpgradeHandler::Instance()->currentUpgradeToopen == dalvony::UpgradeType(type);
+}
+void TooYoungForThePanel(HandsGame& game) {
+    game.Farm().CowCreatedFromBreeding.Set(0);
 }
 
 TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
@@ -157,8 +165,7 @@ TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
          [feedingCow](HandsGame& g) { return feedingCow->Parent() == g.Farm().characterParent; }},
         {"MilkingWaitAreaManager", true,
          [](HandsGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
-        {"MilkContainer", true,
-         [](HandsGame& g) { return g.HasTruck(T::MilkContainer_To_MilkPackaging, 5); },
+        {"MilkContainer", true, [](HandsGame& g) { return g.HasTruck(T::MilkContainer_To_MilkPackaging, 5); },
          [](HandsGame& g) { g.Farm().IsMilkPackagingUnlock.Set(1); }},
         {"MeatFactoryQueue", true, [](HandsGame& g) { return g.HasTruck(T::MeatExport); }},
         {"MeatFactorySkinQueue", true, [](HandsGame& g) { return g.HasTruck(T::LeatherImport, 1); }},
@@ -169,15 +176,15 @@ TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
          [](HandsGame& g) { return g.HasTruck(T::CheeseFactory_To_SuperMarket); }},
         {"MilkShakeFactoryQueue", true,
          [](HandsGame& g) { return g.HasTruck(T::MilkShakeFactory_To_SuperMarket); }},
-        {"OnClickBreeding", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 0"); }},
-        {"OnClickFeeding", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 1"); }},
-        {"OnClickMilking", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 2"); }},
-        {"OnClickMeatFactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 3"); }},
-        {"OnClickMilkPackaging", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 4"); }},
-        {"OnClickMilkContainer", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 5"); }},
-        {"OnClickLeatherFactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 6"); }},
-        {"OnClickCheeseFactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 7"); }},
-        {"OnClickMilkShakefactory", false, [](HandsGame& g) { return Journalled(g, "OnClickUpgrade 8"); }},
+        {"OnClickBreeding", false, [](HandsGame& g) { return PageAsked(g, 0); }, TooYoungForThePanel},
+        {"OnClickFeeding", false, [](HandsGame& g) { return PageAsked(g, 1); }, TooYoungForThePanel},
+        {"OnClickMilking", false, [](HandsGame& g) { return PageAsked(g, 2); }, TooYoungForThePanel},
+        {"OnClickMeatFactory", false, [](HandsGame& g) { return PageAsked(g, 3); }, TooYoungForThePanel},
+        {"OnClickMilkPackaging", false, [](HandsGame& g) { return PageAsked(g, 4); }, TooYoungForThePanel},
+        {"OnClickMilkContainer", false, [](HandsGame& g) { return PageAsked(g, 5); }, TooYoungForThePanel},
+        {"OnClickLeatherFactory", false, [](HandsGame& g) { return PageAsked(g, 6); }, TooYoungForThePanel},
+        {"OnClickCheeseFactory", false, [](HandsGame& g) { return PageAsked(g, 7); }, TooYoungForThePanel},
+        {"OnClickMilkShakefactory", false, [](HandsGame& g) { return PageAsked(g, 8); }, TooYoungForThePanel},
     };
     engine::GameObject& tapped = game.Scene().CreateObject("Tapped", nullptr);
     for (const TagCase& c : cases) {

@@ -1,7 +1,6 @@
 #pragma once
-// The real game booted headless (see tests/hands/HandsGame.h) with the upgrade panel connected to the
-// HUD, the camera and the unlocks, on a farm past its opening phase: ten calves bred, the first-run
-// panel closed.
+// The real game booted headless (see tests/hands/HandsGame.h), on a farm past its opening phase: ten
+// calves bred, the first-run panel closed.
 
 #include <string>
 
@@ -10,22 +9,9 @@
 
 namespace dalvony_test {
 
-// The journal of HandsGame stands in for the HUD's calls into the panel; these go to the panel itself.
-inline void ConnectUpgradePanel(HandsGame& game) {
-    auto& upgrades = *dalvony::UpgradeHandler::Instance();
-    dalvony::HudHooks& hooks = game.Hud().hooks;
-    hooks.SetUpgradeToOpen = [&upgrades](dalvony::UpgradeType t) { upgrades.currentUpgradeToopen = t; };
-    hooks.OnClickUpgrade = [&upgrades](dalvony::UpgradeType t) { upgrades.OnClickUpgrade(t); };
-    hooks.OnClickCloseUpgrade = [&upgrades] { upgrades.OnClickCloseUpgrade(); };
-    hooks.EnableDisableTopButton = [&upgrades](dalvony::UpgradeType t) {
-        upgrades.EnableDisableTopButton(t);
-    };
-}
-
 // A farm where the panel opens: the opening phase over, ten calves bred, the upgrade button shown as
 // the tenth calf shows it.
 inline void PastTheOpening(HandsGame& game) {
-    ConnectUpgradePanel(game);
     game.SkipFirstRun();
     game.Farm().CowCreatedFromBreeding.Set(10);
     game.EndOpeningPhase();

@@ -20,8 +20,7 @@ namespace {
 
 // The classes the game calls that are not built yet.
 constexpr std::string_view kNotBuiltYet[] = {
-    "StoreHandler", "SoundController",  "HapticTouchManager",       "UpgradeHandler",
-    "AdsManager",   "AnalyticsManager", "FeedingAreaRandomMovment",
+    "StoreHandler", "SoundController", "HapticTouchManager", "AnalyticsManager", "FeedingAreaRandomMovment",
 };
 
 bool Listed(std::string_view group) {
