@@ -15,7 +15,7 @@ std::vector<SlotBase*>& Registry() {
 }  // namespace
 
 SlotBase::SlotBase(std::string_view group, std::string_view operation)
-    : group_(group), operation_(operation) {
+    : group_(group), operation_(operation), notBuilt_(Name() + " is not built yet") {
     Registry().push_back(this);
 }
 
@@ -30,7 +30,7 @@ std::string SlotBase::Name() const {
 void SlotBase::SayNotBuilt() const {
     if (said_) return;
     said_ = true;
-    engine::Log::Warning(Name() + " is not built yet");
+    engine::Log::Warning(notBuilt_);
 }
 
 std::span<SlotBase* const> AllSlots() {

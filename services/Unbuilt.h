@@ -37,6 +37,8 @@ protected:
 private:
     std::string_view group_;
     std::string_view operation_;
+    // Written when the slot is made, so that saying it allocates nothing in a frame.
+    std::string notBuilt_;
     mutable bool said_ = false;
 };
 
