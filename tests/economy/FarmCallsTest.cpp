@@ -109,12 +109,14 @@ TEST_F(FarmCallsTest, EachStationsLevelUpRunsItsFarmEffect) {
 
 // A restart puts every station's building parts back up to the level it saved.
 TEST_F(FarmCallsTest, ARestartShowsTheSavedLevelsParts) {
+    store().baseValue = dalvony_test::AssetBaseValues();  // a sound save file needs sound times
     farm.Step();
     store().gameCurrency = IdleCurrency(1e9);
     store().FeedingInfo.LevelUpgrade();
     store().MeatFactoryInfo.LevelUpgrade();
     store().MeatFactoryInfo.LevelUpgrade();
     dalvony_test::FarmScene next;
+    next.Store().baseValue = dalvony_test::AssetBaseValues();
     next.Data().Replace(DataStructure::kUpgradeDataFile,
                         *farm.Data().ReadAll(DataStructure::kUpgradeDataFile));
     next.Step();

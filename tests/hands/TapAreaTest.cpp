@@ -105,7 +105,7 @@ TEST_F(TapAreaTest, NothingTappableHidesUnderAHudButtonAtTheDefaultFraming) {
     dalvony::CharacterHandler& farm = game.Farm();
     for (engine::GameObject* button : {farm.settingButton, farm.upgradeButton, farm.managerRequireButton})
         button->SetActive(true);
-    farm.hooks.ShowSecondaryButtonGroups(true);
+    game.Hud().ShowSecondaryButtonGroups(true);
     game.Step();
     std::set<std::string_view> tags;
     for (const dalvony::WorldTapAction& a : dalvony::WorldTapActions())
