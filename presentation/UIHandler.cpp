@@ -16,6 +16,7 @@
 #include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UiTweens.h"
+#include "progression/UpgradeHandler.h"
 #include "services/Unbuilt.h"
 
 namespace dalvony {
@@ -200,7 +201,8 @@ void UIHandler::CloseTopmostPanel() {
         return;
     }
     if (storepanel && storepanel->ActiveSelf()) return OnClickCloseStore();
-    if (isUpgradePanelOpen && hooks.OnClickCloseUpgrade) hooks.OnClickCloseUpgrade();
+    if (UpgradeHandler* upgrades = UpgradeHandler::Instance(); upgrades && isUpgradePanelOpen)
+        upgrades->OnClickCloseUpgrade();
 }
 
 bool UIHandler::IsPointerOverUIObject() const {
