@@ -69,11 +69,11 @@ TEST_F(HudPanelsTest, TheBackKeyClosesTheStoreAndTheUpgradePanelButLeavesTheSett
     game.Hud().isSettingScreenOpen = true;
     input.InjectBack();
     game.Step();
-    EXPECT_FALSE(game.Called("OnClickCloseUpgrade"));
+    EXPECT_TRUE(game.Hud().isUpgradePanelOpen) << "the settings keep the back key";
     game.Hud().isSettingScreenOpen = false;
     input.InjectBack();
     game.Step();
-    EXPECT_TRUE(game.Called("OnClickCloseUpgrade"));
+    EXPECT_FALSE(game.Hud().isUpgradePanelOpen);
 }
 
 TEST_F(HudPanelsTest, TheBottomBarSlidesAwayForTheUpgradePanelAndBack) {
