@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "farm/CharacterHandler.h"
-#include "presentation/UIHandler.h"
 #include "services/AdsManager.h"
+#include "services/Unbuilt.h"
 
 namespace dalvony {
 
@@ -19,7 +19,7 @@ std::string OfferAmountText(const IdleCurrency& amount) {
 namespace offer_panel {
 
 void PlayTapSound() {
-    if (UIHandler* ui = UIHandler::Instance(); ui && ui->hooks.PlayTapSound) ui->hooks.PlayTapSound();
+    unbuilt::SoundController.PlaySound(unbuilt::Sound::TapSound);
 }
 
 bool WatchVideo(std::function<void()> onReward) {
@@ -39,8 +39,7 @@ bool WatchVideo(std::function<void()> onReward) {
 }
 
 void LogRewardedVideo(std::string_view placement) {
-    DataStructure* store = DataStructure::Instance();
-    if (store && store->hooks.LogEvent) store->hooks.LogEvent("rewarded_video", "placement", placement);
+    unbuilt::AnalyticsManager.LogEvent("rewarded_video", "placement", placement);
 }
 
 }  // namespace offer_panel

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/DataStructure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "scene/AssetFiles.h"
