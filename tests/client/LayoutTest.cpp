@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/UIHandler.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
 #include "tests/client/ClientFixture.h"
@@ -202,7 +203,7 @@ TEST_P(LayoutTest, TheHudFitsOnTheFirstRunScreenInTheOpeningAndWithMilkingBought
     for (engine::GameObject* button :
          {game.Farm().settingButton, game.Farm().upgradeButton, game.Farm().managerRequireButton})
         button->SetActive(true);
-    game.Farm().hooks.ShowSecondaryButtonGroups(true);
+    dalvony::UIHandler::Instance()->ShowSecondaryButtonGroups(true);
     // Every hint of the farm at once, wherever the camera is.
     for (const dalvony::SceneReference& ref : dalvony::MainSceneReferences())
         if (ref.kind == dalvony::RefKind::HintText) game.Find(ref.path).SetActive(true);
