@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "presentation/SoundController.h"
 #include "services/AdsManager.h"
 #include "services/Unbuilt.h"
 
@@ -176,7 +177,7 @@ void DataStructure::ReadAllData() {
 }
 
 void DataStructure::Init() {
-    unbuilt::SoundController.PlayBackgroundMusic();
+    SoundController::PlayBackgroundMusic();
     CharacterHandler* farm = CharacterHandler::Instance();
     if (!farm) return;
     farm->ResetFeeding_UptoUpgrade(FeedingInfo.currentLevel);

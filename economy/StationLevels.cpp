@@ -11,7 +11,7 @@
 #include "economy/StationData.h"
 #include "farm/CharacterHandler.h"
 #include "platform/core/Log.h"
-#include "services/Unbuilt.h"
+#include "services/CorvaneKitAnalytics.h"
 
 namespace dalvony {
 namespace {
@@ -46,7 +46,7 @@ int NextLevel(int level) {
 
 // The analytics event of a level-up, with the new level.
 void Reported(std::string_view event, int level) {
-    unbuilt::AnalyticsManager.LogEvent(event, "currentlevel", std::to_string(level));
+    CorvaneKitAnalytics::LogCustomEvent(event, "currentlevel", std::to_string(level));
 }
 
 template <class Record>

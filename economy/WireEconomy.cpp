@@ -6,7 +6,6 @@
 #include "platform/persistence/JsonRecord.h"
 #include "scene/AssetFiles.h"
 #include "scene/SceneReferences.h"
-#include "services/CorvaneKitAnalytics.h"
 
 namespace dalvony {
 
@@ -18,10 +17,6 @@ void WireEconomy(engine::Scene& scene) {
     }
     auto& store = home->AddComponent<DataStructure>();
     home->AddComponent<GameHandler>();
-    // Level-ups and unlocks go to the publisher kit's analytics entry point.
-    store.hooks.LogEvent = [](std::string_view event, std::string_view parameter, std::string_view value) {
-        CorvaneKitAnalytics::LogCustomEvent(event, parameter, value);
-    };
     // Without its asset the store keeps the built-in base values (logged).
     if (auto document = LoadJsonAsset(DataStructure::kBaseValuesAsset)) {
         engine::JsonResult read = engine::FromJson(document->dump(), store.baseValue);

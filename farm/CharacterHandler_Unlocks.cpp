@@ -12,10 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/particles/ParticleSystem.h"
 #include "presentation/DragCamera2D.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UpgradeType.h"
 #include "progression/UpgradeHandler.h"
-#include "services/Unbuilt.h"
+#include "services/CorvaneKitAnalytics.h"
 
 namespace dalvony {
 namespace {
@@ -177,8 +178,8 @@ void CharacterHandler::Unlock(const StationUnlock& station) {
     if (!affordable) return refuseForMoney();
     if (!prerequisiteMet) return (this->*station.missingPrerequisiteHint)();
 
-    unbuilt::AnalyticsManager.LogEvent("factory_unlock", "factory_name", station.factoryName);
-    unbuilt::SoundController.PlayCowSound_WithoutTap(unbuilt::Sound::confettie);
+    CorvaneKitAnalytics::LogCustomEvent("factory_unlock", "factory_name", station.factoryName);
+    SoundController::PlayCowSound_WithoutTap(SoundController::confettie);
     SetShown(this->*station.confetti, true);
     store->UpdateGameCurrency(price, true);
 

@@ -5,7 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "presentation/DragCamera2D.h"
-#include "services/Unbuilt.h"
+#include "presentation/SoundController.h"
 
 namespace dalvony {
 namespace {
@@ -56,9 +56,9 @@ engine::Routine CharacterHandler::PlayCowSound() {
         // The integer part of a float in 0…5, both ends included: 5 is a pause without a sound.
         const int n = int(engine::Engine::Current().CosmeticRand().Range(0.0f, float(kCowSounds)));
         co_await engine::WaitForSeconds(float(n));
-        const auto sound = unbuilt::Sound(int(unbuilt::Sound::cow0) + n);
-        if (n < kCowSounds && !unbuilt::SoundController.isplaying(sound))
-            unbuilt::SoundController.PlayCowSound_WithoutTap(sound);
+        engine::AudioSource* sound = SoundController::CowSound(n);
+        if (n < kCowSounds && !SoundController::isplaying(sound))
+            SoundController::PlayCowSound_WithoutTap(sound);
         co_await engine::WaitForSeconds(kCowSoundPause);
     }
 }

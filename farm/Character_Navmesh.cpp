@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "services/Unbuilt.h"
+#include "presentation/HapticTouchManager.h"
 
 namespace dalvony {
 namespace {
@@ -198,7 +198,7 @@ void Character_Navmesh::MoveToMilking() {
 
     isMovingAroundLocalArea = false;
     gameObject().SetParent(handler.characterParent);
-    unbuilt::HapticTouchManager.SecondHapticTouch();
+    HapticTouchManager::SecondHapticTouch();
     if (engine::GameObject* model = Model())
         if (engine::GameObject* canvas = model->Find("Canvas")) canvas->SetActive(false);
     if (anim) anim->Play("BabyCrawlingAnim");

@@ -1,25 +1,13 @@
 #include "presentation/TapFeedback.h"
 
-#include <array>
-
-#include "services/Unbuilt.h"
+#include "presentation/HapticTouchManager.h"
+#include "presentation/SoundController.h"
 
 namespace dalvony {
-namespace {
-
-using Haptics = unbuilt::HapticTouchManagerSlots;
-
-constexpr std::array<unbuilt::Slot<void()> Haptics::*, 7> kHaptics{
-    &Haptics::FirstHapticTouch,   &Haptics::SecondHapticTouch, &Haptics::ThirdHapticTouch,
-    &Haptics::ForthHapticTouch,   &Haptics::FifthHapticTouch,  &Haptics::SixthHapticTouch,
-    &Haptics::SeventhHapticTouch,
-};
-
-}  // namespace
 
 void TapFeedback(HapticTouch haptic) {
-    unbuilt::SoundController.PlaySound(unbuilt::Sound::TapSound);
-    (unbuilt::HapticTouchManager.*kHaptics[int(haptic) - int(HapticTouch::First)])();
+    SoundController::PlaySound(SoundController::TapSound);
+    HapticTouchManager::Touch(int(haptic));
 }
 
 }  // namespace dalvony

@@ -5,17 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "economy/DataStructure.h"
-#include "farm/CharacterHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/HapticTouchManager.h"
 #include "presentation/SettingPanel.h"
 #include "presentation/SoundController.h"
-#include "presentation/UIHandler.h"
 #include "scene/MainScene.h"
 
 namespace dalvony {
@@ -72,25 +68,9 @@ void AttachSettingPanel(engine::GameObject& screen, const MainSceneAssets& asset
 
 }  // namespace
 
-void ConnectSoundAndHaptics(const engine::Scene& scene) {
-    using S = SoundController;
-    if (UIHandler* ui = scene.FindObjectOfType<UIHandler>(true)) {
-        ui->hooks.PlayTapSound = [] { S::PlaySound(S::TapSound); };
-        ui->hooks.PlayConfettiSound = [] { S::PlayCowSound_WithoutTap(S::confettie); };
-        ui->hooks.Haptic = [](int strength) { HapticTouchManager::Touch(strength); };
-    }
-    if (CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true)) {
-        farm->hooks.IsCowSoundPlaying = [](int n) { return S::isplaying(S::CowSound(n)); };
-        farm->hooks.PlayCowSound_WithoutTap = [](int n) { S::PlayCowSound_WithoutTap(S::CowSound(n)); };
-    }
-    if (DataStructure* store = scene.FindObjectOfType<DataStructure>(true))
-        store->hooks.PlayBackgroundMusic = [] { S::PlayBackgroundMusic(); };
-}
-
 void WireSettings(engine::Scene& scene, const MainSceneAssets& assets) {
     if (engine::GameObject* sounds = scene.Find("SoundController"))
         if (!sounds->GetComponent<SoundController>()) sounds->AddComponent<SoundController>();
-    ConnectSoundAndHaptics(scene);
     engine::GameObject* screen = scene.Find(kSettingScreen);
     if (!screen) {
         engine::Log::Error("the HUD has no settings screen at " + std::string(kSettingScreen));

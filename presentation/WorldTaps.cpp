@@ -10,7 +10,6 @@
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldButtonTap.h"
-#include "services/Unbuilt.h"
 #include "progression/UpgradeHandler.h"
 
 namespace dalvony {

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "farm/CharacterHandler.h"
+#include "presentation/SoundController.h"
 #include "services/AdsManager.h"
-#include "services/Unbuilt.h"
+#include "services/CorvaneKitAnalytics.h"
 
 namespace dalvony {
 
@@ -19,7 +20,7 @@ std::string OfferAmountText(const IdleCurrency& amount) {
 namespace offer_panel {
 
 void PlayTapSound() {
-    unbuilt::SoundController.PlaySound(unbuilt::Sound::TapSound);
+    SoundController::PlaySound(SoundController::TapSound);
 }
 
 bool WatchVideo(std::function<void()> onReward) {
@@ -39,7 +40,7 @@ bool WatchVideo(std::function<void()> onReward) {
 }
 
 void LogRewardedVideo(std::string_view placement) {
-    unbuilt::AnalyticsManager.LogEvent("rewarded_video", "placement", placement);
+    CorvaneKitAnalytics::LogCustomEvent("rewarded_video", "placement", placement);
 }
 
 }  // namespace offer_panel

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/SoundController.h"
 
 namespace dalvony {
 namespace {
@@ -29,18 +30,16 @@ float MaxIntegration::EngineTime() {
     return float(engine::Time().time);
 }
 
+// The sound controller's mute for ads (its listener off, the music and the cows muted), and the master
+// volume too, so that a scene without the controller is silent as well.
 void MaxIntegration::DisableAudio() {
-    if (sound.DisableAudioListner)
-        sound.DisableAudioListner();
-    else
-        SetAudioOn(false);
+    SoundController::DisableAudioListner();
+    SetAudioOn(false);
 }
 
 void MaxIntegration::RestoreAudio() {
-    if (sound.EnableAudioListner)
-        sound.EnableAudioListner();
-    else
-        SetAudioOn(true);
+    SoundController::EnableAudioListner();
+    SetAudioOn(true);
 }
 
 void MaxIntegration::SetUpRewarded() {

@@ -3,7 +3,6 @@
 // each, logs every event, mutes the game while an ad plays and restores it after, and pays a rewarded
 // video's reward only on the kit's reward event.
 
-#include <functional>
 #include <string>
 
 #include "platform/ads/AdKit.h"
@@ -11,21 +10,12 @@
 
 namespace dalvony {
 
-// The sound controller's mute for ads and its restore, filled where the sound controller is wired.
-// Until then the listener's master volume is muted and restored instead.
-struct AdsSoundCalls {
-    std::function<void()> DisableAudioListner;
-    std::function<void()> EnableAudioListner;
-};
-
 class MaxIntegration : public engine::Behaviour<MaxIntegration, AdsManager> {
 public:
     // The kit's ad units (configuration, from assets/services/ads.json).
     std::string rewardedAdUnitId;
     std::string interstitialAdUnitId;
     std::string bannerAdUnitId;
-
-    AdsSoundCalls sound;
 
     void Init() override;
     void RequestRewardAd() override;

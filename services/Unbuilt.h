@@ -77,38 +77,6 @@ struct StoreHandlerSlots {
 };
 inline StoreHandlerSlots StoreHandler;
 
-// The sound controller's audio sources, by their field names.
-enum class Sound { TapSound, cow0, cow1, cow2, cow3, cow4, levelUp, confettie };
-
-struct SoundControllerSlots {
-    // The background track (BgPlay) starts.
-    Slot<void()> PlayBackgroundMusic{"SoundController", "PlayBackgroundMusic"};
-    // A button's sound, unless sound is off.
-    Slot<void(Sound)> PlaySound{"SoundController", "PlaySound"};
-    // The same test, for cow sounds, unlocks and the level-up.
-    Slot<void(Sound)> PlayCowSound_WithoutTap{"SoundController", "PlayCowSound_WithoutTap"};
-    Slot<bool(Sound)> isplaying{"SoundController", "isplaying"};
-};
-inline SoundControllerSlots SoundController;
-
-struct HapticTouchManagerSlots {
-    Slot<void()> FirstHapticTouch{"HapticTouchManager", "FirstHapticTouch"};
-    Slot<void()> SecondHapticTouch{"HapticTouchManager", "SecondHapticTouch"};
-    Slot<void()> ThirdHapticTouch{"HapticTouchManager", "ThirdHapticTouch"};
-    Slot<void()> ForthHapticTouch{"HapticTouchManager", "ForthHapticTouch"};
-    Slot<void()> FifthHapticTouch{"HapticTouchManager", "FifthHapticTouch"};
-    Slot<void()> SixthHapticTouch{"HapticTouchManager", "SixthHapticTouch"};
-    Slot<void()> SeventhHapticTouch{"HapticTouchManager", "SeventhHapticTouch"};
-};
-inline HapticTouchManagerSlots HapticTouchManager;
-
-struct AnalyticsManagerSlots {
-    // An event with one text parameter, handed to the publisher kit.
-    Slot<void(std::string_view event, std::string_view parameter, std::string_view value)> LogEvent{
-        "AnalyticsManager", "LogEvent"};
-};
-inline AnalyticsManagerSlots AnalyticsManager;
-
 struct FeedingAreaRandomMovmentSlots {
     // A figure of the feeding area starts wandering where a cow has arrived at feeding.
     Slot<void(engine::Vec3 _position, bool isPositionGiven)> Init{"FeedingAreaRandomMovment", "Init"};

@@ -6,8 +6,10 @@
 
 #include "logistics/CowBoyCharacter.h"
 #include "presentation/DragCamera2D.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIHandler.h"
 #include "tests/cows/FarmLedger.h"
+#include "tests/support/SoundsHeard.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnbuiltCalls.h"
 
@@ -16,18 +18,21 @@ namespace {
 
 using T = dalvony::CharacterType;
 
-// Breeding on the real farm with its HUD and camera controllers; what it asked of the classes not
-// built yet is journalled.
+// Breeding on the real farm with its HUD, camera and sound controllers; what it asked of the classes not
+// built yet and the cows' sounds are journalled.
 class Breeding : public ::testing::Test {
 protected:
     Breeding() {
         dalvony::CharacterHandler& h = farm.Handler();
         calls.Note(dalvony::unbuilt::StoreHandler.InitStore, "init store");
-        calls.Note(dalvony::unbuilt::SoundController.PlayCowSound_WithoutTap, "moo");
+        using S = dalvony::SoundController;
+        for (engine::AudioSource* const* cow : {&S::cow0, &S::cow1, &S::cow2, &S::cow3, &S::cow4})
+            heard.Watch(*cow, "moo");
         h.settingButton->SetActive(false);
         farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(20);
     }
-    int Count(std::string_view call) const {
+    int Count(std::string_view call) {
+        heard.Collect(calls.lines);
         return int(std::count(calls.lines.begin(), calls.lines.end(), call));
     }
     dalvony::UIHandler& Hud() { return *dalvony::UIHandler::Instance(); }
@@ -45,6 +50,7 @@ protected:
     }
 
     UnbuiltCalls calls;
+    SoundsHeard heard;
     TempFolder folder;
     CowFarm farm{folder.Path(), {.hud = true}};
 };

@@ -20,6 +20,7 @@
 #include "logistics/WorkerHandler.h"
 #include "platform/core/Scene.h"
 #include "presentation/WireHud.h"
+#include "presentation/WireSettings.h"
 #include "scene/MainScene.h"
 #include "services/GameSession.h"
 
@@ -31,7 +32,7 @@ struct FarmOptions {
     int feedingTime = 0;
     int milkingTime = 0;
     int meatTime = 0;
-    // With the HUD and the camera controllers, which breeding calls.
+    // With the HUD, camera and sound controllers, which breeding calls.
     bool hud = false;
 };
 
@@ -45,7 +46,10 @@ public:
         });
         dalvony::AddMainSceneSetup("farm", dalvony::WireFarm);
         dalvony::AddMainSceneSetup("cows", dalvony::WireCows);
-        if (options.hud) dalvony::AddMainSceneSetup("hud", dalvony::WireHud);
+        if (options.hud) {
+            dalvony::AddMainSceneSetup("hud", dalvony::WireHud);
+            dalvony::AddMainSceneSetup("settings", dalvony::WireSettings);
+        }
         session_ = std::make_unique<dalvony::GameSession>(
             dalvony::SessionOptions{.dataRoot = folder,
                                     .seed = options.seed,

@@ -1,12 +1,14 @@
 #pragma once
 // A main scene with only the data store in it, on an engine with a preference store and a data folder
-// in a given folder (so that a second scene can read what the first saved). What the store asks of the
-// classes not built yet is written into a journal ("InitAds", "feeding_level_upgrade currentlevel=3").
+// in a given folder (so that a second scene can read what the first saved), the sound sources and the
+// service kits. A journal holds the music's start, the store's calls into classes not built yet
+// ("InitStore") and the analytics events it reports ("feeding_level_upgrade currentlevel=3").
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/JsonRecord.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "platform/services/ServiceKits.h"
+#include "tests/support/GameSounds.h"
+#include "tests/support/SoundsHeard.h"
 #include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
@@ -57,10 +62,14 @@ private:
 class EconomyScene {
 public:
     explicit EconomyScene(const std::filesystem::path& folder)
-        : data_(folder, &clock_), prefs_(folder / "preferences.sqlite", &clock_) {
+        : data_(folder, &clock_),
+          prefs_(folder / "preferences.sqlite", &clock_),
+          kits_({}, prefs_, folder, clock_) {
         engine_.Services() = {&prefs_, &data_, &clock_};
+        engine_.Services().kits = &kits_;
         engine::Scene& scene = engine_.CurrentScene();
         scene.BeginBuild();
+        sounds_.emplace(scene);
         store_ = &scene.CreateObject("DataStructure").AddComponent<dalvony::DataStructure>();
         store_->baseValue = AssetBaseValues();
         Record();
@@ -73,8 +82,11 @@ public:
     std::string UpgradeDataText() {
         return data_.ReadAll(dalvony::DataStructure::kUpgradeDataFile).value_or("");
     }
-    // What the classes not built yet were asked, in order.
-    const std::vector<std::string>& Calls() const { return calls_.lines; }
+    // What the store asked, in order.
+    const std::vector<std::string>& Calls() const {
+        heard_.Collect(calls_.lines);
+        return calls_.lines;
+    }
     bool Called(std::string_view call) const {
         return std::find(Calls().begin(), Calls().end(), call) != Calls().end();
     }
@@ -87,22 +99,30 @@ public:
 
 private:
     void Record() {
-        namespace unbuilt = dalvony::unbuilt;
-        calls_.Note(unbuilt::SoundController.PlayBackgroundMusic, "PlayBackgroundMusic");
-        calls_.Note(unbuilt::StoreHandler.InitStore, "InitStore");
-        calls_.NoteWith(unbuilt::AnalyticsManager.LogEvent,
-                        [](std::string_view event, std::string_view parameter, std::string_view value) {
-                            return std::string(event) + " " + std::string(parameter) + "=" +
-                                   std::string(value);
-                        });
+        heard_.Watch(dalvony::SoundController::BgPlay, "PlayBackgroundMusic");
+        // A music started before the store's set-up comes before it in the journal.
+        calls_.NoteWith(dalvony::unbuilt::StoreHandler.InitStore, [this] {
+            heard_.Collect(calls_.lines);
+            return "InitStore";
+        });
+        auto report = [this](const engine::GameEvent& event) {
+            std::string line = event.name;
+            for (const auto& [parameter, value] : event.parameters)
+                line += " " + parameter + "=" + std::get<std::string>(value);
+            calls_.lines.push_back(line);
+        };
+        kits_.publisher.Subscribe(engine::AnalyticsStream::General, report);
     }
 
     engine::Clock clock_ = engine::Clock::Frozen({2026, 12, 23, 10, 0, 0});
     engine::DataFolder data_;
     engine::PreferenceStore prefs_;
+    engine::ServiceKits kits_;
     engine::Engine engine_;
+    std::optional<GameSounds> sounds_;
     dalvony::DataStructure* store_ = nullptr;
-    UnbuiltCalls calls_;
+    mutable UnbuiltCalls calls_;
+    mutable SoundsHeard heard_;
 };
 
 }  // namespace dalvony_test

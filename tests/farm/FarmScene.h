@@ -1,10 +1,11 @@
 #pragma once
 // A small farm for the controller's tests and benchmark: the controller with every scene reference it
 // reads filled by plain objects (labels, bars, locks, managers, pop-ups, box stacks, point sets), the
-// data store beside it, a HUD controller, a camera controller and a truck fleet, and an engine with a
-// preference store and data folder in a fresh folder.
+// data store beside it, a HUD controller, a camera controller, a truck fleet and the sound sources, and
+// an engine with a preference store and data folder in a fresh folder.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
+#include "tests/support/GameSounds.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnbuiltCalls.h"
 
@@ -149,6 +151,7 @@ private:
     void Build() {
         engine::Scene& scene = Scene();
         scene.BeginBuild();
+        sounds_.emplace(scene);
         store_ = &Object("DataStructure", nullptr).AddComponent<dalvony::DataStructure>();
         engine::GameObject& farm = Object("Farm", nullptr);
         auto& h = farm.AddComponent<dalvony::CharacterHandler>();
@@ -297,6 +300,7 @@ private:
     engine::PreferenceStore prefs_{folder_.Path() / "preferences.sqlite", &clock_};
     std::unique_ptr<engine::GameObject> cowTemplate_, itemTemplate_;
     engine::Engine engine_;
+    std::optional<GameSounds> sounds_;
     dalvony::CharacterHandler* handler_ = nullptr;
     dalvony::DataStructure* store_ = nullptr;
     dalvony::UIHandler* hud_ = nullptr;

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "economy/Constants.h"
 #include "farm/Character_Navmesh.h"
+#include "presentation/SoundController.h"
 #include "tests/farm/FarmScene.h"
+#include "tests/support/SoundsHeard.h"
 
 namespace dalvony {
 namespace {
@@ -56,8 +59,11 @@ TEST_F(StartupTest, AFirstStartShowsTheOpeningPhase) {
 }
 
 TEST_F(StartupTest, AfterTheOpeningPhaseTheFarmIsShownAndTheCowsSing) {
-    int sounds = 0;
-    unbuilt::SoundController.PlayCowSound_WithoutTap.Fill([&sounds](unbuilt::Sound) { ++sounds; });
+    dalvony_test::SoundsHeard heard;
+    using S = SoundController;
+    for (engine::AudioSource* const* cow : {&S::cow0, &S::cow1, &S::cow2, &S::cow3, &S::cow4})
+        heard.Watch(*cow, "moo");
+    std::vector<std::string> sounds;
     h().IsFirstLaunch.Set(1);
     h().CowCreatedFromBreeding.Set(10);  // the opening phase ended at the tenth calf
     farm.Step();
@@ -68,9 +74,12 @@ TEST_F(StartupTest, AfterTheOpeningPhaseTheFarmIsShownAndTheCowsSing) {
     EXPECT_TRUE(Shown(farm.Hud().bottomHudSecButttons));
     EXPECT_TRUE(farm.CameraController().IsInvoking("DoReset"));
     EXPECT_FALSE(Shown(farm.Hud().TapOnBothBabyButtonTutorial));
-    farm.Step(60 * 60);
-    EXPECT_GE(sounds, 60 / 10);  // one sound every 5 to 10 seconds, some of them pauses
-    EXPECT_LE(sounds, 60 / 5);
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        farm.Step();
+        heard.Collect(sounds);
+    }
+    EXPECT_GE(sounds.size(), 60u / 10);  // one sound every 5 to 10 seconds, some of them pauses
+    EXPECT_LE(sounds.size(), 60u / 5);
 }
 
 TEST_F(StartupTest, StationsAreShownBoughtOrLocked) {

@@ -1,15 +1,17 @@
 #pragma once
-// The real main scene, booted headless on a data folder with the game's own wiring. Calls the
-// game makes into classes that are not built yet are written to a journal ("tap", "haptic 2",
-// "OnClickUpgrade 1", "factory_unlock factory_name milking"...). A second game on the same folder is a
-// restart: the first one quits (its save points run) when it goes.
+// The real main scene, booted headless on a data folder with the game's own wiring. A journal holds what
+// the game played, vibrated and reported ("tap", "confetti", "haptic 2", "factory_unlock factory_name
+// milking") and its calls into classes that are not built yet ("InitStore"). A second game on the same
+// folder is a restart: the first one quits (its save points run) when it goes.
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "economy/DataStructure.h"
@@ -20,14 +22,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/Runtime.h"
+#include "platform/services/ServiceKits.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIHandler.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/MainScene.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
+#include "tests/support/SoundsHeard.h"
 #include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
@@ -58,7 +64,10 @@ public:
     engine::Camera& Camera() { return *Find("OrtrhoCamera/Main Camera").GetComponent<engine::Camera>(); }
     engine::GameObject& Find(std::string_view path);
     bool Shown(std::string_view path);
-    Journal& Calls() { return calls_.lines; }
+    Journal& Calls() {
+        sounds_.Collect(calls_.lines);
+        return calls_.lines;
+    }
     bool Called(std::string_view line) const;
 
     void Step(int frames = 1);
@@ -79,7 +88,9 @@ public:
 private:
     void RecordCalls();
 
-    UnbuiltCalls calls_;
+    mutable UnbuiltCalls calls_;
+    mutable SoundsHeard sounds_;
+    HapticsFelt haptics_{calls_.lines};
     std::unique_ptr<dalvony::GameSession> session_;
     bool booted_ = false;
 };
@@ -98,31 +109,39 @@ inline HandsGame::~HandsGame() {
     session_->Quit();
 }
 
+// An analytics value as text.
+inline std::string ValueText(const engine::AnalyticsValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<V, std::monostate>)
+                return "";
+            else
+                return std::to_string(v);
+        },
+        value);
+}
+
 inline void HandsGame::RecordCalls() {
-    namespace unbuilt = dalvony::unbuilt;
-    UnbuiltCalls& c = calls_;
-    c.Note(unbuilt::SoundController.PlaySound, "tap");
-    c.NoteWith(unbuilt::SoundController.PlayCowSound_WithoutTap, [](unbuilt::Sound sound) {
-        return sound == unbuilt::Sound::confettie ? "confetti" : "cow sound";
-    });
-    const std::pair<unbuilt::Slot<void()>*, int> haptics[] = {
-        {&unbuilt::HapticTouchManager.FirstHapticTouch, 1},
-        {&unbuilt::HapticTouchManager.SecondHapticTouch, 2},
-        {&unbuilt::HapticTouchManager.ThirdHapticTouch, 3},
-        {&unbuilt::HapticTouchManager.ForthHapticTouch, 4},
-        {&unbuilt::HapticTouchManager.FifthHapticTouch, 5},
-        {&unbuilt::HapticTouchManager.SixthHapticTouch, 6},
-        {&unbuilt::HapticTouchManager.SeventhHapticTouch, 7},
+    using S = dalvony::SoundController;
+    sounds_.Watch(S::TapSound, "tap");
+    sounds_.Watch(S::confettie, "confetti");
+    engine::RuntimeSystem<engine::Haptics>(Engine()).SetDevice(&haptics_);
+    // Each event as "<name> <parameter> <value>".
+    auto report = [this](const engine::GameEvent& event) {
+        std::string line = event.name;
+        for (const auto& [parameter, value] : event.parameters)
+            line += " " + parameter + " " + ValueText(value);
+        calls_.lines.push_back(line);
     };
-    for (const auto& [slot, strength] : haptics) c.Note(*slot, "haptic " + std::to_string(strength));
+    session_->Kits().publisher.Subscribe(engine::AnalyticsStream::General, report);
+    session_->Kits().publisher.Subscribe(engine::AnalyticsStream::UserAcquisition, report);
     // The offers refreshed by the HUD ("InitStore", as the HUD has always called it) and the store's
     // one-time set-up at start.
-    c.Note(unbuilt::StoreHandler.Init, "InitStore");
-    c.Note(unbuilt::StoreHandler.InitStore, "StoreHandler.InitStore");
-    c.NoteWith(unbuilt::AnalyticsManager.LogEvent,
-               [](std::string_view event, std::string_view parameter, std::string_view value) {
-                   return std::string(event) + " " + std::string(parameter) + " " + std::string(value);
-               });
+    calls_.Note(dalvony::unbuilt::StoreHandler.Init, "InitStore");
+    calls_.Note(dalvony::unbuilt::StoreHandler.InitStore, "StoreHandler.InitStore");
 }
 
 inline engine::GameObject& HandsGame::Find(std::string_view path) {
@@ -136,6 +155,7 @@ inline bool HandsGame::Shown(std::string_view path) {
 }
 
 inline bool HandsGame::Called(std::string_view line) const {
+    sounds_.Collect(calls_.lines);
     return std::find(calls_.lines.begin(), calls_.lines.end(), line) != calls_.lines.end();
 }
 

@@ -20,7 +20,6 @@
 #include "presentation/PopupInfo.h"
 #include "presentation/SettingPanel.h"
 #include "presentation/SoundController.h"
-#include "presentation/WireSettings.h"
 #include "tests/hands/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,8 +46,6 @@ protected:
         ASSERT_TRUE(game->Booted());
         game->SkipFirstRun();
         game->EndOpeningPhase();
-        // The game's own sound and haptics, not the hands journal.
-        dalvony::ConnectSoundAndHaptics(game->Scene());
     }
     dalvony::SettingPanel& Panel() { return *game->Find(kScreen).GetComponent<dalvony::SettingPanel>(); }
     void OpenSettings() {

@@ -20,7 +20,8 @@ namespace {
 
 // The classes the game calls that are not built yet.
 constexpr std::string_view kNotBuiltYet[] = {
-    "StoreHandler", "SoundController", "HapticTouchManager", "AnalyticsManager", "FeedingAreaRandomMovment",
+    "StoreHandler",
+    "FeedingAreaRandomMovment",
 };
 
 bool Listed(std::string_view group) {
