@@ -111,8 +111,22 @@ bool UIHandler::MeasureAwayTime() {
     if (!quit) return false;
     isShown_WCScreen = true;
     comeBackTime = Now() - *quit;
+    if (Prefs().GetString(kRewardedQuitTimeKey) == Prefs().GetString(kQuitTimeKey)) {
+        engine::Log::Info("the offline reward for the absence since " + engine::FormatDateTime(*quit) +
+                          " is paid already");
+        return true;
+    }
+    if (comeBackTime < engine::TimeSpan())
+        engine::Log::Warning("the clock went back " +
+                             std::to_string(-comeBackTime.TotalMilliseconds() / 1000) +
+                             " s while the game was away; no offline reward");
     Invoke("InvokeOffline", kOfflinePanelDelay);
     return true;
+}
+
+void UIHandler::OfflineRewardCollected() {
+    if (Prefs().HasKey(kQuitTimeKey))
+        Prefs().SetString(kRewardedQuitTimeKey, Prefs().GetString(kQuitTimeKey));
 }
 
 void UIHandler::RecordQuitTime() {

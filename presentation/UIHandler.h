@@ -32,6 +32,9 @@ public:
     static constexpr std::string_view kHapticKey = "Haptic";
     static constexpr std::string_view kTutorialKey = "AllTutorialStep";
     static constexpr std::string_view kQuitTimeKey = "GameQuitTime";
+    // The quit time whose absence has had its offline reward: a game killed before it could store a
+    // new quit time finds the same one at its next start, and must not pay for that absence again.
+    static constexpr std::string_view kRewardedQuitTimeKey = "GameQuitTimeRewarded";
     // The offline panel opens this long after the away time was measured.
     static constexpr float kOfflinePanelDelay = 1.2f;
     // The auto-click icon keeps quiet this long after the button was tapped.
@@ -64,6 +67,8 @@ public:
     void UpdateStoreValues();
     // Opens the offline panel when the player was away more than two minutes.
     void InvokeOffline();
+    // The offline panel paid for the absence that ended at the stored quit time.
+    void OfflineRewardCollected();
     // Whether the pointer is over an object of the interface (UI layer).
     bool IsPointerOverUIObject() const;
     // The back key closes the topmost panel open: a message box, the settings screen, the store, then

@@ -105,7 +105,6 @@ UIHandler& AttachUIHandler(engine::Scene& scene, engine::GameObject& hud) {
     ui.timetravelIconAnimator = IconAnimator(scene, kTimeTravelButton, ui.timeTravelDefaultIcon);
     ui.autoClickIconAnimator = IconAnimator(scene, kAutoClickButton, ui.autoClickDefaultIcon);
     ui.textUpGoingAnimPref = engine::Engine::Current().Resources().FindTemplate(kRisingTextTemplate);
-    // The offline earnings panel is not built yet: left unset, it never opens as a blank sheet.
     ui.TapOnBothBabyButtonTutorial = Find(scene, "Canvas/Tutorial/TapOnBothBabyButtonTutorial");
     ui.zoomInZoomOutTutorial = Find(scene, "Canvas/Tutorial/zoomInZoomOutTutorial");
     ui.upgradeButtonTutoHand = Find(scene, "Canvas/Tutorial/upgradeButtonTutoHand");

@@ -23,7 +23,7 @@ void PlayTapSound() {
     SoundController::PlaySound(SoundController::TapSound);
 }
 
-bool WatchVideo(std::function<void()> onReward) {
+bool WatchVideo(std::function<void()> onReward, engine::GameObject* videoNotAvailable) {
     AdsManager* ads = AdsManager::instance;
     if (ads && ads->HasRewardAdAvailable()) {
         ads->rewardVideoClosed = nullptr;
@@ -31,7 +31,9 @@ bool WatchVideo(std::function<void()> onReward) {
         ads->DisplayRewardAd();
         return true;
     }
-    if (CharacterHandler* farm = CharacterHandler::Instance()) {
+    if (videoNotAvailable) {
+        videoNotAvailable->SetActive(true);
+    } else if (CharacterHandler* farm = CharacterHandler::Instance()) {
         farm->DisableAllTutorial(TutorialType::VideoNotAvailable);
         if (farm->videoNotAvailableText) farm->videoNotAvailableText->SetActive(true);
     }

@@ -31,9 +31,10 @@ std::string OfferAmountText(const IdleCurrency& amount);
 // The calls an offer panel makes into the rest of the game, one implementation for the three kinds.
 namespace offer_panel {
 void PlayTapSound();
-// Tries to start a video whose reward is `onReward`; false (with the video-not-available text shown and
-// a load requested) when none is ready.
-bool WatchVideo(std::function<void()> onReward);
+// Tries to start a video whose reward is `onReward`; false (with a video-not-available text shown and a
+// load requested) when none is ready. The text shown is `videoNotAvailable` when given, else the farm
+// controller's (its earlier hints of that kind closed first).
+bool WatchVideo(std::function<void()> onReward, engine::GameObject* videoNotAvailable = nullptr);
 void LogRewardedVideo(std::string_view placement);
 }  // namespace offer_panel
 

@@ -8,6 +8,7 @@
 #include "presentation/WireMotion.h"
 #include "presentation/WireSettings.h"
 #include "progression/WireOffers.h"
+#include "progression/WireRewards.h"
 #include "progression/WireUpgrades.h"
 #include "scene/MainScene.h"
 #include "services/ConsentPanel.h"
@@ -24,6 +25,7 @@ void RegisterGameSetups() {
     AddMainSceneSetup("trucks", WireTrucks);
     AddMainSceneSetup("upgrades", WireUpgrades);
     AddMainSceneSetup("offers", WireOffers);
+    AddMainSceneSetup("rewards", WireRewards);
     // The settings' privacy button shows the consent prompt again.
     AddMainSceneSetup("consent",
                       [](engine::Scene& scene, const MainSceneAssets&) { ConsentPanel::AddTo(scene); });

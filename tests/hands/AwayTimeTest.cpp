@@ -1,5 +1,5 @@
 // The time a player was away, measured once per return, opens the offline panel after more than two
-// minutes; until the panel's content is built, nothing opens.
+// minutes (what the panel offers is tested with the panel, in tests/progression/OfflineTest).
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.Booted());
         game.SkipFirstRun();
-        // Stands in for the offline earnings panel, which is not built yet.
-        game.Hud().offLinePanel = &game.Find(kOfflinePanel);
     }
     void AwayFor(double seconds) {
         game.Engine().Pause(true);
@@ -55,7 +53,7 @@ TEST_F(AwayTimeTest, ASecondResumeWithoutAPauseMeasuresNothing) {
     EXPECT_FALSE(game.Shown(kOfflinePanel));
 }
 
-TEST(AwayTimeStartTest, AReturningPlayerGetsTheStoreOffersAndTheIconCyclesButNoBlankPanel) {
+TEST(AwayTimeStartTest, AReturningPlayerGetsTheStoreOffersTheIconCyclesAndTheOfflinePanel) {
     TempFolder folder;
     { HandsGame first(folder.Path()); }
     {
@@ -66,7 +64,7 @@ TEST(AwayTimeStartTest, AReturningPlayerGetsTheStoreOffersAndTheIconCyclesButNoB
     HandsGame again(folder.Path());
     EXPECT_TRUE(again.Hud().IsInvoking("InvokeOffline"));
     again.RunSeconds(2.5f);
-    EXPECT_FALSE(again.Shown(kOfflinePanel));
+    EXPECT_TRUE(again.Shown(kOfflinePanel));
     EXPECT_TRUE(again.Called("InitStore"));
     EXPECT_TRUE(again.Hud().IsInvoking("StopTimeTravelAnimation") ||
                 again.Hud().IsInvoking("PlayTimeTravelAnimation"));

@@ -1,6 +1,6 @@
 // No dead ends, played through the runner: the upgrade sheet closes by its button and by the back key,
 // the bars never show a button whose panel is not built, and a player back after more than two minutes
-// away (a pause, or a start ten minutes later) finds the farm, not a blank panel.
+// away (a pause, or a start ten minutes later) finds the farm or the offline panel, never a blank one.
 
 #include <gtest/gtest.h>
 
@@ -61,11 +61,13 @@ TEST_F(PanelsTest, TheBarsShowNoButtonWhosePanelIsNotBuilt) {
     }
 }
 
-TEST_F(PanelsTest, APlayerBackAfterAWhileFindsNoBlankPanel) {
+TEST_F(PanelsTest, APlayerBackAfterAWhileFindsTheOfflinePanelAndNoBlankOne) {
     for (std::size_t i : {4u, 5u}) {
         SCOPED_TRACE(i);
         const json& visible = State(i)["visible"];
-        for (const char* panel : {"OfflinePanel", "StorePanel", "SettingScreenParent", "LevelUpClaimPanel"})
+        // Back from two and a half minutes in the background; the restart's own quit is only now.
+        EXPECT_EQ(Lists(visible, "OfflinePanel"), i == 4);
+        for (const char* panel : {"StorePanel", "SettingScreenParent", "LevelUpClaimPanel"})
             EXPECT_FALSE(Lists(visible, panel)) << panel;
         EXPECT_FALSE(SheetUp(i));
     }
