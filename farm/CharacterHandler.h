@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "economy/IdleCurrency.h"
+#include "economy/Purchase.h"
 #include "farm/CharacterColor.h"
 #include "farm/CharacterPathData.h"
 #include "farm/CharacterType.h"
@@ -533,8 +534,11 @@ public:
     // The operations of this block that timers and scripts call by name.
     static void DeclareHandsOperations(engine::OperationTable& ops);
 
-    // The player tapped a station's lock: the station is bought when the money is more than its price
-    // and the station before it in the chain is bought; otherwise the hint that helps is shown.
+    // Whether the player can buy the station now, and why not: bought already (a station without a
+    // lock is there from the start), the station before it in the chain missing, or not enough money.
+    PurchaseRefusal CanUnlock(FarmStation station) const;
+    // The player tapped a station's lock: the station is bought when the query says so; otherwise the
+    // hint that helps is shown.
     void UnlockMilking();
     void UnlockMeatFactory();
     void UnlockMilkPackaging();
@@ -614,6 +618,8 @@ private:
     struct StationUnlock;
     struct UpgradeHint;
     struct UnlockHint;
+    PurchaseRefusal CanUnlock(const StationUnlock& station) const;
+    IdleCurrency UnlockPrice(const StationUnlock& station) const;
     void Unlock(const StationUnlock& station);
     void MilkingBought();
     void MilkPackagingBought();

@@ -87,10 +87,10 @@ void CharacterHandler::RefreshManagerButton() {
 
 void CharacterHandler::RefreshLocks() {
     if (lockCostNotation_ != CurrentNotation()) WriteLockCosts();
-    const double money = Money().RealValue();
+    const IdleCurrency money = Money();
     for (const StationLock& lock : Locks()) {
         if (lock.flag->Get() != 0) continue;
-        const bool affordable = money > lock.price.RealValue();
+        const bool affordable = Affordable(money, lock.price);
         if (lock.cost->background) lock.cost->background->color = affordable ? enableColor : disableColor;
         engine::Component* pulse = lock.cost->pulse;
         if (!pulse) continue;

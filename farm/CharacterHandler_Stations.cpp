@@ -88,19 +88,4 @@ IdleCurrency CharacterHandler::Money() const {
     return Store() ? Store()->gameCurrency : IdleCurrency{};
 }
 
-std::array<CharacterHandler::StationLock, CharacterHandler::kLockableStations> CharacterHandler::Locks() {
-    static const UpgradableItem kNoPrices{};
-    const UpgradableItem& prices = Store() ? Store()->baseValue : kNoPrices;
-    return {{
-        {&IsMilkingUnlock, &milkingLockCost, prices.unlock_Cost_milking},
-        {&IsMeatFactoryUnlock, &meatFactoryLockCost, prices.unlock_Cost_meatFactory},
-        {&IsMilkPackagingUnlock, &milkPackagingLockCost, prices.unlock_Cost_milkPackaging},
-        {&IsLeatherFactoryUnlock, &leatherFactoryLockCost, prices.unlock_Cost_leatherFactory},
-        {&IsCheeseFactoryUnlock, &cheeseFactoryLockCost, prices.unlock_Cost_cheeseFactory},
-        {&IsMilkShakeFactoryUnlock, &milkShakeFactoryLockCost, prices.unlock_Cost_milkShakeFactory},
-        {&IsIceCreamFactoryUnlock, &iceCreamFactoryLockCost, prices.upgradeCost_IceCreamFactory},
-        {&IsChocolateFactoryUnlock, &chocolateFactoryLockCost, prices.upgradeCost_ChocolateFactory},
-    }};
-}
-
 }  // namespace dalvony

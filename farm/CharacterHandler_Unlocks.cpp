@@ -1,10 +1,12 @@
-// Buying the stations with money, one after another in their chain; building parts that drop into place
+// Buying the stations with money, one after another in their chain (the query and the act over one
+// table of the lockable stations, which the lock labels read too); building parts that drop into place
 // for every level bought, or appear at once at start-up; the camera pans to the stations' managers.
 
 #include <array>
 #include <string_view>
 
 #include "economy/DataStructure.h"
+#include "economy/Purchase.h"
 #include "farm/CharacterHandler.h"
 #include "farm/Shown.h"
 #include "platform/animation/Animator.h"
@@ -30,36 +32,41 @@ constexpr float kManagerPan = 0.5f;
 
 }  // namespace
 
-// One lockable station as its unlock sees it.
+// One lockable station: its lock, its price and, for the stations of the chain, what buying it does.
 struct CharacterHandler::StationUnlock {
+    FarmStation station;
     IdleCurrency UpgradableItem::*price;
     StoredInt CharacterHandler::*flag;
+    engine::GameObject* CharacterHandler::*lock;
+    LockCost CharacterHandler::*cost;
     StoredInt CharacterHandler::*prerequisite = nullptr;  // null: the first station of the chain
     // Milk packaging names its missing prerequisite before it looks at the money.
     bool prerequisiteFirst = false;
     void (CharacterHandler::*missingPrerequisiteHint)() = nullptr;
-    std::string_view factoryName;
-    engine::GameObject* CharacterHandler::*confetti;
-    engine::GameObject* CharacterHandler::*lock;
-    engine::GameObject* CharacterHandler::*root;
-    void (CharacterHandler::*dropPart)(int);
-    void (UpgradeHandler::*topButton)();
+    std::string_view factoryName = {};
+    engine::GameObject* CharacterHandler::*confetti = nullptr;
+    engine::GameObject* CharacterHandler::*root = nullptr;
+    void (CharacterHandler::*dropPart)(int) = nullptr;
+    void (UpgradeHandler::*topButton)() = nullptr;
     std::array<engine::Animator * CharacterHandler::*, 2> managers{};  // shown once bought
     void (CharacterHandler::*bought)() = nullptr;                      // the station's own extra steps
 
-    // The chain, in buying order.
+    // The chain, in buying order, then the two factories whose locks show a price but are not bought here.
     static const StationUnlock kMilking, kMeatFactory, kMilkPackaging, kLeatherFactory, kCheeseFactory,
-        kMilkShakeFactory;
+        kMilkShakeFactory, kIceCreamFactory, kChocolateFactory;
+    static const std::array<const StationUnlock*, kLockableStations> kLockable;
 };
 
 using H = CharacterHandler;
 
 const H::StationUnlock H::StationUnlock::kMilking{
+    .station = FarmStation::Milking,
     .price = &UpgradableItem::unlock_Cost_milking,
     .flag = &H::IsMilkingUnlock,
+    .lock = &H::milkingLock,
+    .cost = &H::milkingLockCost,
     .factoryName = "milking",
     .confetti = &H::schoolConfettie,
-    .lock = &H::milkingLock,
     .root = &H::milkingRoot,
     .dropPart = &H::UpgradeMilking,
     .topButton = &UpgradeHandler::EnableDisableMilkingTopButton,
@@ -67,27 +74,31 @@ const H::StationUnlock H::StationUnlock::kMilking{
     .bought = &H::MilkingBought,
 };
 const H::StationUnlock H::StationUnlock::kMeatFactory{
+    .station = FarmStation::MeatFactory,
     .price = &UpgradableItem::unlock_Cost_meatFactory,
     .flag = &H::IsMeatFactoryUnlock,
+    .lock = &H::meatFactoryLock,
+    .cost = &H::meatFactoryLockCost,
     .prerequisite = &H::IsMilkingUnlock,
     .missingPrerequisiteHint = &H::PlayMeatFactoryUnlockTutorial,
     .factoryName = "meatfactory",
     .confetti = &H::meatFactoryConfettie,
-    .lock = &H::meatFactoryLock,
     .root = &H::meatFactoryRoot,
     .dropPart = &H::UpgradeMeatFactory,
     .topButton = &UpgradeHandler::EnableDisableMeatFactoryTopButton,
     .managers = {&H::manager_ForMeatTruck_Anim, &H::manager_ForSkinAtMeatFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kMilkPackaging{
+    .station = FarmStation::MilkPackaging,
     .price = &UpgradableItem::unlock_Cost_milkPackaging,
     .flag = &H::IsMilkPackagingUnlock,
+    .lock = &H::milkPackagingLock,
+    .cost = &H::milkPackagingLockCost,
     .prerequisite = &H::IsMeatFactoryUnlock,
     .prerequisiteFirst = true,
     .missingPrerequisiteHint = &H::PlayMeatFactoryUnlockTutorial,
     .factoryName = "milkpackaging",
     .confetti = &H::milkPackagingConfettie,
-    .lock = &H::milkPackagingLock,
     .root = &H::milkPackagingRoot,
     .dropPart = &H::UpgradeMilkPackaging,
     .topButton = &UpgradeHandler::EnableDisableMilkPackagingTopButton,
@@ -95,44 +106,101 @@ const H::StationUnlock H::StationUnlock::kMilkPackaging{
     .bought = &H::MilkPackagingBought,
 };
 const H::StationUnlock H::StationUnlock::kLeatherFactory{
+    .station = FarmStation::LeatherFactory,
     .price = &UpgradableItem::unlock_Cost_leatherFactory,
     .flag = &H::IsLeatherFactoryUnlock,
+    .lock = &H::leatherFactoryLock,
+    .cost = &H::leatherFactoryLockCost,
     .prerequisite = &H::IsMilkPackagingUnlock,
     .missingPrerequisiteHint = &H::PlayMilkPackagingUnlockTutorial,
     .factoryName = "leatherfactory",
     .confetti = &H::leatherFactoryConfettie,
-    .lock = &H::leatherFactoryLock,
     .root = &H::leatherFactoryRoot,
     .dropPart = &H::UpgradeLeatherFactory,
     .topButton = &UpgradeHandler::EnableDisableLeatherFactoryTopButton,
     .managers = {&H::manager_ForLeatherFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kCheeseFactory{
+    .station = FarmStation::CheeseFactory,
     .price = &UpgradableItem::unlock_Cost_cheeseFactory,
     .flag = &H::IsCheeseFactoryUnlock,
+    .lock = &H::cheeseFactoryLock,
+    .cost = &H::cheeseFactoryLockCost,
     .prerequisite = &H::IsLeatherFactoryUnlock,
     .missingPrerequisiteHint = &H::PlayLeatherFactoryUnlockTutorial,
     .factoryName = "cheesefactory",
     .confetti = &H::cheeseFactoryConfettie,
-    .lock = &H::cheeseFactoryLock,
     .root = &H::cheeseFactoryRoot,
     .dropPart = &H::UpgradeCheeseFactory,
     .topButton = &UpgradeHandler::EnableDisableCheeseFactoryTopButton,
     .managers = {&H::manager_ForCheeseFactory_Anim},
 };
 const H::StationUnlock H::StationUnlock::kMilkShakeFactory{
+    .station = FarmStation::MilkShakeFactory,
     .price = &UpgradableItem::unlock_Cost_milkShakeFactory,
     .flag = &H::IsMilkShakeFactoryUnlock,
+    .lock = &H::milkShakeFactoryLock,
+    .cost = &H::milkShakeFactoryLockCost,
     .prerequisite = &H::IsCheeseFactoryUnlock,
     .missingPrerequisiteHint = &H::PlayLeatherFactoryUnlockTutorial,
     .factoryName = "milkshakefactory",
     .confetti = &H::milkShakeFactoryConfettie,
-    .lock = &H::milkShakeFactoryLock,
     .root = &H::milkShakeFactoryRoot,
     .dropPart = &H::UpgradeMilkShakeFactory,
     .topButton = &UpgradeHandler::EnableDisableMilkShakeFactoryTopButton,
     .managers = {&H::manager_ForMilkShakeFactory_Anim},
 };
+
+const H::StationUnlock H::StationUnlock::kIceCreamFactory{
+    .station = FarmStation::IceCreamFactory,
+    .price = &UpgradableItem::upgradeCost_IceCreamFactory,
+    .flag = &H::IsIceCreamFactoryUnlock,
+    .lock = &H::iceCreamFactoryLock,
+    .cost = &H::iceCreamFactoryLockCost,
+};
+const H::StationUnlock H::StationUnlock::kChocolateFactory{
+    .station = FarmStation::ChocolateFactory,
+    .price = &UpgradableItem::upgradeCost_ChocolateFactory,
+    .flag = &H::IsChocolateFactoryUnlock,
+    .lock = &H::chocolateFactoryLock,
+    .cost = &H::chocolateFactoryLockCost,
+};
+const std::array<const H::StationUnlock*, H::kLockableStations> H::StationUnlock::kLockable{
+    &kMilking,       &kMeatFactory,      &kMilkPackaging,   &kLeatherFactory,
+    &kCheeseFactory, &kMilkShakeFactory, &kIceCreamFactory, &kChocolateFactory,
+};
+
+std::array<CharacterHandler::StationLock, CharacterHandler::kLockableStations> CharacterHandler::Locks() {
+    std::array<StationLock, kLockableStations> locks;
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+        const StationUnlock& station = *StationUnlock::kLockable[i];
+        locks[i] = {&(this->*station.flag), &(this->*station.cost), UnlockPrice(station)};
+    }
+    return locks;
+}
+
+IdleCurrency CharacterHandler::UnlockPrice(const StationUnlock& station) const {
+    static const UpgradableItem kNoPrices{};
+    const DataStructure* store = DataStructure::Instance();
+    return (store ? store->baseValue : kNoPrices).*station.price;
+}
+
+// ---- the query -----------------------------------------------------------------------------------
+
+PurchaseRefusal CharacterHandler::CanUnlock(FarmStation station) const {
+    for (const StationUnlock* lockable : StationUnlock::kLockable)
+        if (lockable->station == station) return CanUnlock(*lockable);
+    return PurchaseRefusal::AlreadyBought;  // a station without a lock is there from the start
+}
+
+PurchaseRefusal CharacterHandler::CanUnlock(const StationUnlock& station) const {
+    if (Unlocked(this->*station.flag)) return PurchaseRefusal::AlreadyBought;
+    const bool prerequisiteMet = !station.prerequisite || Unlocked(this->*station.prerequisite);
+    if (station.prerequisiteFirst && !prerequisiteMet) return PurchaseRefusal::MissingPrerequisite;
+    if (!Affordable(Money(), UnlockPrice(station))) return PurchaseRefusal::NotEnoughMoney;
+    if (!prerequisiteMet) return PurchaseRefusal::MissingPrerequisite;
+    return PurchaseRefusal::None;
+}
 
 // ---- unlocks -------------------------------------------------------------------------------------
 
@@ -156,9 +224,10 @@ void CharacterHandler::UnlockMilkShakeFactory() {
 }
 
 void CharacterHandler::Unlock(const StationUnlock& station) {
+    const PurchaseRefusal refusal = CanUnlock(station);
     // The lock hides at once for a player, but scripts and other callers can still ask: a station is
     // bought (and paid for) once.
-    if (Unlocked(this->*station.flag)) {
+    if (refusal == PurchaseRefusal::AlreadyBought) {
         engine::Log::Info(std::string(station.factoryName) + " is bought already: nothing to unlock");
         return;
     }
@@ -167,16 +236,13 @@ void CharacterHandler::Unlock(const StationUnlock& station) {
         engine::Log::Error("no data store: the station cannot be bought");
         return;
     }
-    const IdleCurrency price = store->baseValue.*station.price;
-    const bool affordable = store->gameCurrency.RealValue() > price.RealValue();
-    const bool prerequisiteMet = !station.prerequisite || Unlocked(this->*station.prerequisite);
-    auto refuseForMoney = [this] {
+    if (refusal == PurchaseRefusal::MissingPrerequisite) return (this->*station.missingPrerequisiteHint)();
+    if (refusal == PurchaseRefusal::NotEnoughMoney) {
         DisableAllTutorial(TutorialType::NotEnoughMoney);
         SetShown(notEnoughMoneyTutorialText, true);
-    };
-    if (station.prerequisiteFirst && !prerequisiteMet) return (this->*station.missingPrerequisiteHint)();
-    if (!affordable) return refuseForMoney();
-    if (!prerequisiteMet) return (this->*station.missingPrerequisiteHint)();
+        return;
+    }
+    const IdleCurrency price = UnlockPrice(station);
 
     CorvaneKitAnalytics::LogCustomEvent("factory_unlock", "factory_name", station.factoryName);
     SoundController::PlayCowSound_WithoutTap(SoundController::confettie);

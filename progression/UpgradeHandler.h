@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "economy/IdleCurrency.h"
+#include "economy/Purchase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
@@ -32,14 +33,6 @@ class Transform;
 }  // namespace engine
 
 namespace dalvony {
-
-// Why a station's next level cannot be bought now.
-enum class UpgradeRefusal {
-    None,            // it can
-    LastLevel,       // the station is at its last level (or the panel sells no level of it)
-    NotEnoughMoney,  // the money is not more than the price
-    CoolingDown,     // a purchase of this station was made less than two seconds ago
-};
 
 // One value of a page: the value, the gain of the next level and its progress bar.
 struct UpgradeValueRow {
@@ -112,7 +105,7 @@ public:
 
     // ---- purchase -----------------------------------------------------------------------------------
 
-    UpgradeRefusal CanBuyUpgrade(UpgradeType type) const;
+    PurchaseRefusal CanBuyUpgrade(UpgradeType type) const;
     // The page buttons: buy the station's next level, or show why not.
     void OnClickBreedingUpgrade();
     void OnClickFeedingUpgrade();
@@ -186,8 +179,8 @@ public:
 private:
     static std::size_t Index(UpgradeType type) { return std::size_t(type); }
     static bool Sold(UpgradeType type);
-    static UpgradeRefusal Refusal(const StationStanding& standing, const IdleCurrency& money,
-                                  bool coolingDown);
+    static PurchaseRefusal Refusal(const StationStanding& standing, const IdleCurrency& money,
+                                   bool coolingDown);
     void OpenPage(UpgradeType type);
     void SlideSheet(engine::Vec2 to);
     void ShowTopButton(UpgradeType type, bool shown);
@@ -197,7 +190,7 @@ private:
     void StartRewardedVideoOffers();
     engine::Routine EndCooldown(UpgradeType type);
     void DrawPage(const UpgradeStation& station, UpgradePage& page);
-    void SetButtonState(UpgradePage& page, std::size_t index, UpgradeRefusal refusal);
+    void SetButtonState(UpgradePage& page, std::size_t index, PurchaseRefusal refusal);
 
     std::array<bool, kStationCount> justClicked_{};
     std::array<UpgradeMilestone, kStationCount> milestones_{};

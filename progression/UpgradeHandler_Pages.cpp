@@ -137,16 +137,16 @@ void UpgradeHandler::Update() {
     }
 }
 
-void UpgradeHandler::SetButtonState(UpgradePage& page, std::size_t index, UpgradeRefusal refusal) {
-    const bool buyable = refusal == UpgradeRefusal::None || refusal == UpgradeRefusal::CoolingDown;
+void UpgradeHandler::SetButtonState(UpgradePage& page, std::size_t index, PurchaseRefusal refusal) {
+    const bool buyable = refusal == PurchaseRefusal::None || refusal == PurchaseRefusal::CoolingDown;
     // Cooling down: the button only looks disabled; the end of the cooldown makes it interactable.
-    if (refusal != UpgradeRefusal::CoolingDown) {
+    if (refusal != PurchaseRefusal::CoolingDown) {
         SetShown(page.upgradeArrow, buyable);
         isUpgradeButtonInteractable[index] = buyable;
     }
     auto* image = page.upgradeBg ? page.upgradeBg->GetComponent<engine::Image>() : nullptr;
     if (!image) return;
-    const ButtonLook& look = refusal == UpgradeRefusal::None ? buttonEnableSprite : buttonDisableSprite;
+    const ButtonLook& look = refusal == PurchaseRefusal::None ? buttonEnableSprite : buttonDisableSprite;
     if (image->sprite != look.sprite) image->sprite = look.sprite;
     image->color = look.color;
 }

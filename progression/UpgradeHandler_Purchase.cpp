@@ -34,32 +34,33 @@ void FadeOut(engine::GameObject& object, float duration) {
 
 }  // namespace
 
-UpgradeRefusal UpgradeHandler::Refusal(const StationStanding& standing, const IdleCurrency& money,
-                                       bool coolingDown) {
-    if (standing.AtLastLevel()) return UpgradeRefusal::LastLevel;
-    // Money equal to the price is not enough.
-    if (!(money > standing.price)) return UpgradeRefusal::NotEnoughMoney;
-    if (coolingDown) return UpgradeRefusal::CoolingDown;
-    return UpgradeRefusal::None;
+PurchaseRefusal UpgradeHandler::Refusal(const StationStanding& standing, const IdleCurrency& money,
+                                        bool coolingDown) {
+    if (standing.AtLastLevel()) return PurchaseRefusal::LastLevel;
+    if (!Affordable(money, standing.price)) return PurchaseRefusal::NotEnoughMoney;
+    if (coolingDown) return PurchaseRefusal::CoolingDown;
+    return PurchaseRefusal::None;
 }
 
-UpgradeRefusal UpgradeHandler::CanBuyUpgrade(UpgradeType type) const {
+PurchaseRefusal UpgradeHandler::CanBuyUpgrade(UpgradeType type) const {
     const UpgradeStation* station = FindUpgradeStation(type);
     const DataStructure* store = DataStructure::Instance();
-    if (!station || !station->offered || !store) return UpgradeRefusal::LastLevel;
+    if (!station || !station->offered || !store) return PurchaseRefusal::LastLevel;
     return Refusal(station->standing(*store), store->gameCurrency, justClicked_[Index(type)]);
 }
 
 void UpgradeHandler::OnClickStationUpgrade(UpgradeType type) {
     switch (CanBuyUpgrade(type)) {
-        case UpgradeRefusal::NotEnoughMoney:
+        case PurchaseRefusal::NotEnoughMoney:
             if (engine::GameObject* button = Page(type).upgradeBg) NotEnoughtText(*button);
             return;
-        case UpgradeRefusal::None:
+        case PurchaseRefusal::None:
             if (isUpgradeButtonInteractable[Index(type)]) Buy(type);
             return;
-        case UpgradeRefusal::LastLevel:
-        case UpgradeRefusal::CoolingDown:
+        case PurchaseRefusal::AlreadyBought:
+        case PurchaseRefusal::LastLevel:
+        case PurchaseRefusal::MissingPrerequisite:
+        case PurchaseRefusal::CoolingDown:
             return;
     }
 }

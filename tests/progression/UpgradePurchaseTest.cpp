@@ -186,7 +186,7 @@ TEST_F(UpgradePurchaseTest, TheLastLevelIsBoughtThenNothingMore) {
         EXPECT_EQ(s.level(Store()), standing.lastLevel);
         EXPECT_TRUE(Store().gameCurrency == money);
         EXPECT_EQ(Notes(s), 0);
-        EXPECT_EQ(Upgrades().CanBuyUpgrade(type), dalvony::UpgradeRefusal::LastLevel);
+        EXPECT_EQ(Upgrades().CanBuyUpgrade(type), dalvony::PurchaseRefusal::LastLevel);
         EXPECT_FALSE(Upgrades().isUpgradeButtonInteractable[std::size_t(type)]);
         EXPECT_FALSE(Game().Shown(PagePath(s.page, "UpgradeBg/Arrow")));
         Close();
