@@ -1,6 +1,7 @@
 // The HUD's layout as the window draws it, at the 1080×1920 reference and at 540×960, on the first-run
-// screen, during the opening, on a farm with milking bought and with the upgrade panel up on a feeding
-// and a factory page: no two HUD graphics overlap unless one
+// screen, during the opening, on a farm with milking bought, with the upgrade panel up on a feeding
+// and a factory page, and with the offline and level-up panels showing their longest texts (those two
+// are checked within themselves: they cover the HUD on purpose): no two HUD graphics overlap unless one
 // sits on the other (a child on its parent, a hand or a dim meant to cover), every text fits its box (as
 // the renderer wraps it) and stays on the screen, and the farm's hints keep between the bars.
 
@@ -20,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/UIHandler.h"
+#include "progression/LevelUpScript.h"
+#include "progression/OffLinePanel.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
 #include "tests/client/ClientFixture.h"
@@ -99,8 +102,8 @@ protected:
         for (int i = 0; i < frames; ++i) client->Frame(engine::kFixedStep);
     }
 
-    // The screen canvas's graphics the player sees now.
-    std::vector<Shown> ShownGraphics() {
+    // The screen canvas's graphics the player sees now (only those in `within`, when given).
+    std::vector<Shown> ShownGraphics(const GameObject* within) {
         std::vector<Shown> shown;
         std::vector<const engine::Graphic*> graphics;
         for (const engine::Image* image : game.Scene().FindObjectsOfType<engine::Image>())
@@ -109,6 +112,7 @@ protected:
             graphics.push_back(text);
         for (const engine::Graphic* graphic : graphics) {
             const GameObject& object = dynamic_cast<const engine::Component&>(*graphic).gameObject();
+            if (within && &object != within && !IsUnder(object, *within)) continue;
             const auto* rect = object.GetComponent<engine::RectTransform>();
             const auto* text = object.GetComponent<engine::Text>();
             if (!rect || !rect->ScreenRect() || graphic->color.a <= 0 || (text && text->text.empty()))
@@ -126,9 +130,9 @@ protected:
         return shown;
     }
 
-    void CheckHud(const char* moment) {
+    void CheckHud(const char* moment, const GameObject* within = nullptr) {
         SCOPED_TRACE(moment);
-        const std::vector<Shown> shown = ShownGraphics();
+        const std::vector<Shown> shown = ShownGraphics(within);
         ASSERT_FALSE(shown.empty());
         const float pixelsPerUnit = float(engine::Screen::Width()) / 1080.0f;
         const Rect screen{0, 0, float(engine::Screen::Width()), float(engine::Screen::Height())};
@@ -244,6 +248,29 @@ TEST_P(LayoutTest, TheUpgradePanelFitsOnTheFeedingPageAndOnAFactoryPageWithTheWi
     upgrades.UpdateLeatherFactoryUpgradePanel();
     Render(40);
     CheckHud("leather factory page at its last level");
+}
+
+TEST_P(LayoutTest, TheOfflineAndLevelUpPanelsFitTheirLongestTexts) {
+    game.SkipFirstRun();
+    game.EndOpeningPhase();
+    // A year away, and a farm at the top of the number range with a billion calves.
+    game.Hud().comeBackTime = engine::TimeSpan::FromHours(8784) + engine::TimeSpan::FromMinutes(59);
+    game.Hud().InvokeOffline();
+    Render(30);
+    ASSERT_TRUE(game.Shown("Canvas/Panels/OfflinePanel"));
+    CheckHud("offline panel, a year away", &game.Find("Canvas/Panels/OfflinePanel"));
+    game.Find("Canvas/Panels/OfflinePanel/Card/VideoNotAvailable").SetActive(true);
+    game.Find("Canvas/Panels/OfflinePanel").GetComponent<dalvony::OffLinePanel>()->OnClickCollect();
+    Render(120);
+
+    game.Farm().CowCreatedFromBreeding.Set(999'999'999);
+    game.Store().BreedingInfo.earningPerSecValue = {0.88888, 200};
+    auto& level = *game.Find("Canvas/TopHUD/LevelBar").GetComponent<dalvony::LevelUpScript>();
+    level.SetCurrentLevel(19'999'999);
+    Render(60 + 4 * 60);
+    ASSERT_TRUE(game.Shown("Canvas/Panels/LevelUpClaimPanel/Card/NoThanksButton"));
+    game.Find("Canvas/Panels/LevelUpClaimPanel/Card/VideoNotAvailable").SetActive(true);
+    CheckHud("level-up claim, the widest amounts", &game.Find("Canvas/Panels/LevelUpClaimPanel"));
 }
 
 std::string SizeName(const ::testing::TestParamInfo<engine::WindowSize>& size) {

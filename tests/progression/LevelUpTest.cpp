@@ -1,6 +1,6 @@
-// The player level in the real scene: the top bar's level bar around a level's fiftieth calf, the claim
-// panel's amounts and both ways of collecting them, the panel never left without a usable button, a claim
-// due while the last one closes, and the level across a restart.
+// The player level in the real scene: the top bar's level bar around a level's fiftieth calf (its frame
+// allocating nothing), the claim panel's amounts and both ways of collecting them, the panel never left
+// without a usable button, a claim due while the last one closes, and the level across a restart.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "progression/LevelUpScript.h"
 #include "tests/hands/HandsGame.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -91,6 +92,16 @@ TEST_F(LevelUpTest, TheBarFillsWithTheCalvesOfTheLevelAndAFullBarOpensTheClaim) 
             game.Step();
         }
     }
+}
+
+TEST_F(LevelUpTest, TheBarsFrameAllocatesNothingWhileTheCalvesOfALevelCome) {
+    Breed(1);
+    CountAllocations counter;
+    for (int calves = 1; calves < 50; ++calves) {
+        game.Farm().CowCreatedFromBreeding.Set(calves);
+        Level().LateUpdate();
+    }
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 TEST_F(LevelUpTest, TheClaimOffersAHundredSecondsOfEarningsOrTenTimesThatAfterAVideoAndTwoGemsEitherWay) {
