@@ -194,7 +194,8 @@ void LevelUpScript::TapAnimation(engine::GameObject& g) {
 
 void LevelUpScript::OnClickLevelUpButton() {
     if (levelUpButton) TapAnimation(*levelUpButton);
-    OpenClaimpanel();
+    // Only a claim that is due opens: a panel with nothing to collect would have no way out.
+    if (isLevelUpPanelOpen) OpenClaimpanel();
 }
 
 void LevelUpScript::SetButtonsInteractable(bool interactable) {
