@@ -191,6 +191,10 @@ public:
     engine::Transform* GetTargetTransform(CharacterType type);
     // A random point to wander to inside the agent's current area; null for other kinds.
     engine::Transform* GetLocalTargetTransform(CharacterType type);
+    // The point sets the two lookups draw from (the milk stands are taken from their pool instead);
+    // null for kinds that go nowhere.
+    engine::Transform* TargetPointsOf(CharacterType type) const;
+    engine::Transform* LocalTargetPointsOf(CharacterType type) const;
     // The name of the model in the resources for a cow of this kind and colour; empty for none.
     std::string GetCowModel(CharacterType type, CharacterColor cowColor) const;
     const engine::GameObject* GetAmbientCharacterTemplate(CharacterType type) const;

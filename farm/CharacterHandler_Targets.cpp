@@ -54,33 +54,40 @@ engine::Transform* CharacterHandler::GetRandomMidpoint() {
 }
 
 engine::Transform* CharacterHandler::GetTargetTransform(CharacterType type) {
+    if (type == CharacterType::CowAtFeeding_InQueue) return GetMilkingPoint();
+    return RandomChild(TargetPointsOf(type));
+}
+
+engine::Transform* CharacterHandler::GetLocalTargetTransform(CharacterType type) {
+    return RandomChild(LocalTargetPointsOf(type));
+}
+
+engine::Transform* CharacterHandler::TargetPointsOf(CharacterType type) const {
     switch (type) {
         case CharacterType::Calf:
-            return RandomChild(feeding_targetParent);
+            return feeding_targetParent;
         case CharacterType::CowAtFeeding:
-            return RandomChild(feeding_Queue_targetParent);
-        case CharacterType::CowAtFeeding_InQueue:
-            return GetMilkingPoint();
+            return feeding_Queue_targetParent;
         case CharacterType::CowAtMilking:
-            return RandomChild(milking_Queue_targetParent);
+            return milking_Queue_targetParent;
         case CharacterType::CowAtMilking_InQueue:
-            return RandomChild(meatFactory_targetParent);
+            return meatFactory_targetParent;
         default:
             return nullptr;
     }
 }
 
-engine::Transform* CharacterHandler::GetLocalTargetTransform(CharacterType type) {
+engine::Transform* CharacterHandler::LocalTargetPointsOf(CharacterType type) const {
     switch (type) {
         case CharacterType::Calf:
         case CharacterType::CowAtFeeding:
-            return RandomChild(stage1_Local_targetParent);
+            return stage1_Local_targetParent;
         case CharacterType::CowAtFeeding_InQueue:
-            return RandomChild(feeding_Queue_targetParent);
+            return feeding_Queue_targetParent;
         case CharacterType::CowAtMilking:
-            return RandomChild(stage2_Local_targetParent);
+            return stage2_Local_targetParent;
         case CharacterType::CowAtMilking_InQueue:
-            return RandomChild(milking_Queue_targetParent);
+            return milking_Queue_targetParent;
         default:
             return nullptr;
     }

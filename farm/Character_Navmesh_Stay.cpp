@@ -4,6 +4,7 @@
 #include "farm/CharacterHandler.h"
 #include "farm/Character_Navmesh.h"
 #include "farm/StayCountdown.h"
+#include "logistics/TruckHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/NumberNotation.h"
@@ -77,8 +78,11 @@ void Character_Navmesh::PayEntryEarning() {
 
 engine::Routine Character_Navmesh::StayThenLeave() {
     co_await StayIsOver(characterInfo);
-    if (thisCharacterType == Type::CowAtMilking && characterInfo->isGoingToMilkStand)
+    if (thisCharacterType == Type::CowAtMilking && characterInfo->isGoingToMilkStand) {
         Handler().IncreaseMilk();
+        // The office's tank shows the milk the cows give (and the supply trucks take).
+        if (TruckHandler* supply = TruckHandler::Instance()) supply->IncreaseMilk();
+    }
     if (CheckIfInQueue()) co_return;  // it wanders until the player sends it on
     co_await SearchStandOrDepart();
 }

@@ -132,12 +132,14 @@ T* ComponentAt(engine::GameObject* root, std::string_view path) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-constexpr std::array<std::pair<std::string_view, const engine::GameObject * H::*>, 5> kTemplates{{
+constexpr std::array<std::pair<std::string_view, const engine::GameObject * H::*>, 7> kTemplates{{
     {"CowCharacter", &H::cowTemplate},
     {"ProductItem", &H::productItemTemplate},
     {"Milker", &H::milkerTemplate},
     {"EntryEarning", &H::entryEarningTemplate},
     {"dustParticle", &H::dustParticle},
+    {"KindergartenChild", &H::feedingAmbientChildTemplate},
+    {"SchoolChild", &H::milkingAmbientChildTemplate},
 }};
 
 }  // namespace

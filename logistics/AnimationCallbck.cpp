@@ -2,6 +2,8 @@
 
 #include "farm/CharacterHandler.h"
 #include "farm/Character_Navmesh.h"
+#include "logistics/MilkingPointCharacter.h"
+#include "logistics/MovingCharacter.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace dalvony {
@@ -25,11 +27,18 @@ void AnimationCallbck::OnStartWalking() {
     SetWalkerSpeed(speed);
 }
 
-// The model sits under the cow whose agent walks it.
+// An ambient figure is its own model; a cow's model sits under the cow whose agent walks it.
 void AnimationCallbck::SetWalkerSpeed(float value) {
-    engine::GameObject* parent = gameObject().Parent();
-    auto* cow = parent ? parent->GetComponent<Character_Navmesh>() : nullptr;
-    if (cow && cow->agent) cow->agent->SetSpeed(value);
+    engine::NavMeshAgent* walker = nullptr;
+    if (gameObject().CompareTag("RandomMovement")) {
+        if (auto* figure = GetComponent<MovingCharacter>())
+            walker = figure->agent;
+        else if (auto* pointFigure = GetComponent<MilkingPointCharacter>())
+            walker = pointFigure->agent;
+    } else if (engine::GameObject* parent = gameObject().Parent()) {
+        if (auto* cow = parent->GetComponent<Character_Navmesh>()) walker = cow->agent;
+    }
+    if (walker) walker->SetSpeed(value);
 }
 
 }  // namespace dalvony

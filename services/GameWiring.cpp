@@ -3,6 +3,7 @@
 #include "economy/WireEconomy.h"
 #include "farm/WireCows.h"
 #include "farm/WireFarm.h"
+#include "logistics/WireLivingFarm.h"
 #include "logistics/WireTrucks.h"
 #include "presentation/WireHud.h"
 #include "presentation/WireMotion.h"
@@ -23,6 +24,7 @@ void RegisterGameSetups() {
     AddMainSceneSetup("cows", WireCows);
     AddMainSceneSetup("hud", WireHud);
     AddMainSceneSetup("trucks", WireTrucks);
+    AddMainSceneSetup("living farm", WireLivingFarm);
     AddMainSceneSetup("upgrades", WireUpgrades);
     AddMainSceneSetup("offers", WireOffers);
     AddMainSceneSetup("rewards", WireRewards);

@@ -20,16 +20,32 @@ float YawOf(Vec3 direction) {
 }  // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
-    : Behaviour(other), params_(other.Settings()), angularSpeed_(other.angularSpeed_) {}
+    : Behaviour(other),
+      params_(other.Settings()),
+      angularSpeed_(other.angularSpeed_),
+      cosmetic_(other.cosmetic_) {}
 
 NavAgentParams& NavMeshAgent::Settings() {
     if (system_)
-        if (NavAgentParams* live = system_->Agents().Params(id_)) return *live;
+        if (NavAgentParams* live = Agents().Params(id_)) return *live;
     return params_;
 }
 
 const NavAgentParams& NavMeshAgent::Settings() const {
     return const_cast<NavMeshAgent*>(this)->Settings();
+}
+
+NavAgentSystem& NavMeshAgent::Agents() const {
+    return system_->AgentsOf(*this);
+}
+
+void NavMeshAgent::SetCosmetic(bool cosmetic) {
+    if (system_) {
+        Log::Warning("navigation: \"" + gameObject().Name() +
+                     "\" became cosmetic after it woke; it stays as it was");
+        return;
+    }
+    cosmetic_ = cosmetic;
 }
 
 void NavMeshAgent::Awake() {
@@ -63,47 +79,47 @@ bool NavMeshAgent::SetDestination(Vec3 destination) {
         Log::Warning("navigation: \"" + gameObject().Name() + "\" was sent somewhere without a live agent");
         return false;
     }
-    return system_->Agents().SetDestination(id_, destination);
+    return Agents().SetDestination(id_, destination);
 }
 
 Vec3 NavMeshAgent::Destination() const {
-    return system_ ? system_->Agents().Destination(id_) : Vec3{};
+    return system_ ? Agents().Destination(id_) : Vec3{};
 }
 float NavMeshAgent::RemainingDistance() const {
-    return system_ ? system_->Agents().RemainingDistance(id_) : 0;
+    return system_ ? Agents().RemainingDistance(id_) : 0;
 }
 bool NavMeshAgent::PathPending() const {
-    return system_ && system_->Agents().PathPending(id_);
+    return system_ && Agents().PathPending(id_);
 }
 bool NavMeshAgent::HasPath() const {
-    return system_ && system_->Agents().HasPath(id_);
+    return system_ && Agents().HasPath(id_);
 }
 Vec3 NavMeshAgent::Velocity() const {
-    return system_ ? system_->Agents().Velocity(id_) : Vec3{};
+    return system_ ? Agents().Velocity(id_) : Vec3{};
 }
 
 void NavMeshAgent::ResetPath() {
-    if (system_) system_->Agents().ResetPath(id_);
+    if (system_) Agents().ResetPath(id_);
 }
 
 void NavMeshAgent::Warp(Vec3 position) {
     transform().SetPosition(position);
     if (!system_) return;
-    system_->Agents().Warp(id_, position);
+    Agents().Warp(id_, position);
     lastPosition_ = transform().Position();
 }
 
 void NavMeshAgent::TakePlacement() {
     const Vec3 position = transform().Position();
     if ((position - lastPosition_).SqrLength() <= kPlacementTolerance * kPlacementTolerance) return;
-    system_->Agents().Warp(id_, position);
+    Agents().Warp(id_, position);
     lastPosition_ = position;
 }
 
 void NavMeshAgent::FollowAgent(float deltaTime) {
     const Vec3 velocity = Velocity();
     if (!Settings().enabled || velocity.SqrLength() == 0) return;
-    const Vec3 position = system_->Agents().Position(id_);
+    const Vec3 position = Agents().Position(id_);
     transform().SetPosition(position);
     lastPosition_ = position;  // the world position read back differs by rounding only
     if (velocity.x != 0 || velocity.z != 0) TurnToward(velocity, deltaTime);

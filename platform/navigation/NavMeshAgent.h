@@ -28,6 +28,11 @@ public:
     float AngularSpeed() const { return angularSpeed_; }
     void SetAngularSpeed(float degreesPerSecond) { angularSpeed_ = degreesPerSecond; }
 
+    // A cosmetic agent (eye candy) walks among the other cosmetic agents only: the others never see
+    // it, so it cannot change how they walk. Set it before the agent wakes (on templates).
+    bool IsCosmetic() const { return cosmetic_; }
+    void SetCosmetic(bool cosmetic);
+
     // Asks for a path; the agent reads as path-pending until the navigation step finds it.
     // False (logged) when the agent is not live in a scene with navigation.
     bool SetDestination(Vec3 destination);
@@ -51,6 +56,7 @@ public:
 private:
     friend class NavigationSystem;
 
+    NavAgentSystem& Agents() const;
     NavAgentParams& Settings();
     const NavAgentParams& Settings() const;
     // Before the step: a position set on the object since the last step places the agent.
@@ -61,6 +67,7 @@ private:
 
     NavAgentParams params_;  // used until the agent is live, then the live agent's settings rule
     float angularSpeed_ = 360.0f;
+    bool cosmetic_ = false;
     NavigationSystem* system_ = nullptr;
     NavAgentId id_;
     Vec3 lastPosition_;  // where the object stood after the last step

@@ -22,7 +22,7 @@ std::vector<NavBox> CollectBoxes(const Scene& scene) {
 }  // namespace
 
 NavigationSystem::NavigationSystem(const NavMeshBuildSettings& settings, int pathRequestsPerStep)
-    : settings_(settings), agents_(mesh_, pathRequestsPerStep) {}
+    : settings_(settings), agents_(mesh_, pathRequestsPerStep), cosmeticAgents_(mesh_, pathRequestsPerStep) {}
 
 NavigationSystem* NavigationSystem::Current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<NavigationSystem>() : nullptr;
@@ -38,21 +38,26 @@ bool NavigationSystem::Rebuild(Scene& scene) {
     return mesh_.Build(ground, CollectBoxes<NavMeshObstacle>(scene), settings_);
 }
 
+NavAgentSystem& NavigationSystem::AgentsOf(const NavMeshAgent& agent) {
+    return agent.IsCosmetic() ? cosmeticAgents_ : agents_;
+}
+
 void NavigationSystem::Bind(NavMeshAgent& agent) {
     NavAgentParams params = agent.params_;
     params.enabled = false;  // OnEnable switches it on
-    agent.id_ = agents_.Add(agent.transform().Position(), params);
+    agent.id_ = AgentsOf(agent).Add(agent.transform().Position(), params);
     bound_.push_back(&agent);
 }
 
 void NavigationSystem::Unbind(NavMeshAgent& agent) {
-    agents_.Remove(agent.id_);
+    AgentsOf(agent).Remove(agent.id_);
     bound_.erase(std::remove(bound_.begin(), bound_.end(), &agent), bound_.end());
 }
 
 void NavigationSystem::Update(const FrameTime& time) {
     for (NavMeshAgent* agent : bound_) agent->TakePlacement();
     agents_.Step(time.deltaTime);
+    cosmeticAgents_.Step(time.deltaTime);
     for (NavMeshAgent* agent : bound_) agent->FollowAgent(time.deltaTime);
 }
 

@@ -23,6 +23,9 @@ public:
 
     const NavMesh& Mesh() const { return mesh_; }
     NavAgentSystem& Agents() { return agents_; }
+    // Cosmetic agents walk in a system of their own, on the same mesh, stepped after the others.
+    NavAgentSystem& CosmeticAgents() { return cosmeticAgents_; }
+    NavAgentSystem& AgentsOf(const NavMeshAgent& agent);
 
     // Builds the mesh again from the scene's ground and obstacles (as at load).
     bool Rebuild(Scene& scene);
@@ -39,6 +42,7 @@ private:
     NavMeshBuildSettings settings_;
     NavMesh mesh_;
     NavAgentSystem agents_;
+    NavAgentSystem cosmeticAgents_;
     std::vector<NavMeshAgent*> bound_;  // in the order they woke
 };
 

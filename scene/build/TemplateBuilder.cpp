@@ -51,10 +51,15 @@ void AddGrazingStates(engine::Animator& animator) {
             state.AddEvent(0.5f, "OnStopWalking").AddEvent(1.3f, "OnStartWalking");
 }
 
-void AddAgent(GameObject& object, float speed, float radius) {
+// Whoever takes no part in the farm's economy (the hands, the figures, the supply trucks) walks as eye
+// candy: the cows never see them, so they cannot change how the farm plays.
+enum class Walker { Game, Cosmetic };
+
+void AddAgent(GameObject& object, float speed, float radius, Walker walker = Walker::Cosmetic) {
     auto& agent = object.AddComponent<engine::NavMeshAgent>();
     agent.SetSpeed(speed);
     agent.SetRadius(radius);
+    agent.SetCosmetic(walker == Walker::Cosmetic);
 }
 
 void CowModels(BuildContext& c) {
@@ -75,7 +80,7 @@ void FarmFlow(BuildContext& c) {
     const FarmSettings& s = c.farm.settings;
     auto cow = Root("CowCharacter");
     cow->SetTag("Player");
-    AddAgent(*cow, s.agentSpeed, 0.45f);
+    AddAgent(*cow, s.agentSpeed, 0.45f, Walker::Game);
     // Solid, not a trigger: the farm's triggers still meet it, and a crowded pen is not searched for
     // cow-to-cow contacts nobody listens to.
     cow->AddComponent<engine::BoxCollider>(Vec3{1.0f, 1.6f, 2.2f}, Vec3{0, 0.8f, 0}, /*isTrigger=*/false);
