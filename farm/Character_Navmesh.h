@@ -109,6 +109,7 @@ private:
     engine::Routine SearchMilkStand();
     void ReturnMilkStand();
     void SendMilkerHome();
+    void AmbientFiguresAtFeeding();
     engine::GameObject* Model() const;
 
     engine::TweenHandle milkingBar_;

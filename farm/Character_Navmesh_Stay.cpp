@@ -4,11 +4,11 @@
 #include "farm/CharacterHandler.h"
 #include "farm/Character_Navmesh.h"
 #include "farm/StayCountdown.h"
+#include "logistics/FeedingAreaRandomMovment.h"
 #include "logistics/TruckHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/NumberNotation.h"
-#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -24,6 +24,12 @@ CharacterType Next(CharacterType type) {
 bool Character_Navmesh::ReachedStandFromMilkingBuilding() const {
     return thisCharacterType == Type::CowAtMilking && characterInfo->isGoingIntoMilkingHome &&
            characterInfo->isGoingToMilkStand;
+}
+
+// The feeding area's figures start again here, where the cow stands.
+void Character_Navmesh::AmbientFiguresAtFeeding() {
+    if (FeedingAreaRandomMovment* figures = FeedingAreaRandomMovment::Instance())
+        figures->Init(transform().Position(), true);
 }
 
 engine::Routine Character_Navmesh::OnReachedAtTarget() {
@@ -49,8 +55,7 @@ engine::Routine Character_Navmesh::OnReachedAtTarget() {
     }
     EnableDisableCharacter(thisCharacterType);
     record.remainTimeToStay = TimeToStay();
-    if (thisCharacterType == Type::CowAtFeeding)
-        unbuilt::FeedingAreaRandomMovment.Init(transform().Position(), true);
+    if (thisCharacterType == Type::CowAtFeeding) AmbientFiguresAtFeeding();
     MoveAroundLocalArea();
     co_await StayThenLeave();
 }
@@ -136,8 +141,7 @@ engine::Routine Character_Navmesh::StartFromRemainStayTime() {
     UpdateAllListOfProgress();
     const float w = record.remainTimeToStay;
     gameObject().SetParent(handler.characterParent);
-    if (thisCharacterType == Type::CowAtFeeding)
-        unbuilt::FeedingAreaRandomMovment.Init(transform().Position(), true);
+    if (thisCharacterType == Type::CowAtFeeding) AmbientFiguresAtFeeding();
     const bool milking = thisCharacterType == Type::CowAtMilking;
     if (milking) {
         EnableDisableCharacter(Type::CowAtMilking);

@@ -90,9 +90,6 @@ void WireFigures(engine::Scene& scene, CharacterHandler& farm) {
         if (figure)
             if (engine::GameObject* editable = resources.FindTemplateToEdit(figure->Name()))
                 Ensure<AnimationCallbck>(*editable);
-    farm.cowHooks.InitFeedingAmbientActor = [](engine::Vec3 position) {
-        if (FeedingAreaRandomMovment* area = FeedingAreaRandomMovment::Instance()) area->Init(position, true);
-    };
 }
 
 }  // namespace

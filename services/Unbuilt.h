@@ -13,8 +13,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/Math.h"
-
 namespace dalvony::unbuilt {
 
 class SlotBase {
@@ -76,11 +74,5 @@ struct StoreHandlerSlots {
     Slot<void()> Init{"StoreHandler", "Init"};
 };
 inline StoreHandlerSlots StoreHandler;
-
-struct FeedingAreaRandomMovmentSlots {
-    // A figure of the feeding area starts wandering where a cow has arrived at feeding.
-    Slot<void(engine::Vec3 _position, bool isPositionGiven)> Init{"FeedingAreaRandomMovment", "Init"};
-};
-inline FeedingAreaRandomMovmentSlots FeedingAreaRandomMovment;
 
 }  // namespace dalvony::unbuilt

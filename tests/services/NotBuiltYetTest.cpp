@@ -21,7 +21,6 @@ namespace {
 // The classes the game calls that are not built yet.
 constexpr std::string_view kNotBuiltYet[] = {
     "StoreHandler",
-    "FeedingAreaRandomMovment",
 };
 
 bool Listed(std::string_view group) {
