@@ -51,8 +51,8 @@ void BM_LivingFarmFrame(benchmark::State& state) {
         allocations = counter.Count();
     }
     state.counters["cows"] = double(game.Live<dalvony::Character_Navmesh>().size());
-    state.counters["figures"] =
-        double(game.Live<dalvony::MovingCharacter>().size() + game.Live<dalvony::MilkingPointCharacter>().size());
+    state.counters["figures"] = double(game.Live<dalvony::MovingCharacter>().size() +
+                                       game.Live<dalvony::MilkingPointCharacter>().size());
     state.counters["hands"] = double(game.Live<dalvony::CowBoyCharacter>().size());
     state.counters["trucks"] = double(game.Live<dalvony::MovingTruck>().size());
     state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
