@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -164,23 +165,39 @@ void Animator::Advance(std::size_t stateIndex, float seconds) {
 
 bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeEnd) {
     const float length = SafeLength(state);
-    std::vector<std::string> due;  // copies: receivers may change the states
+    // Copies, since receivers may change the states. A pass holds a few events at most, and a name
+    // that fits a string's own buffer is copied without allocating: events cost nothing per frame.
+    constexpr std::size_t kInlineEvents = 4;
+    std::array<std::string, kInlineEvents> due;
+    std::vector<std::string> moreDue;
+    std::size_t count = 0;
     for (const auto& e : state.events) {
         const float t = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, length) : 0.0f;
-        if (t >= from && (t < to || (includeEnd && t <= to))) due.push_back(e.function);
+        if (!(t >= from && (t < to || (includeEnd && t <= to)))) continue;
+        if (count < kInlineEvents)
+            due[count] = e.function;
+        else
+            moreDue.push_back(e.function);
+        ++count;
     }
     const std::uint64_t entry = entries_;
-    for (const std::string& function : due) CallEvent(function);
+    for (std::size_t i = 0; i < std::min(count, kInlineEvents); ++i) CallEvent(due[i]);
+    for (const std::string& function : moreDue) CallEvent(function);
     return entries_ == entry;
 }
 
 void Animator::CallEvent(const std::string& function) {
-    std::vector<Component*> receivers;
-    for (const auto& c : gameObject().Components())
-        if (c->Operations().Find(function)) receivers.push_back(c.get());
-    for (Component* c : receivers) c->CallOperation(function);
-    if (!receivers.empty() ||
-        std::find(unheardEvents_.begin(), unheardEvents_.end(), function) != unheardEvents_.end())
+    // By index: a receiver may add components (they hear the next event); none goes before the frame
+    // ends.
+    bool heard = false;
+    const auto& components = gameObject().Components();
+    for (std::size_t i = 0, present = components.size(); i < present; ++i) {
+        Component* c = components[i].get();
+        if (!c->Operations().Find(function)) continue;
+        c->CallOperation(function);
+        heard = true;
+    }
+    if (heard || std::find(unheardEvents_.begin(), unheardEvents_.end(), function) != unheardEvents_.end())
         return;
     unheardEvents_.push_back(function);
     Log::Warning("animation event \"" + function + "\" on \"" + gameObject().Name() + "\" has no receiver");
