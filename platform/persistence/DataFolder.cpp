@@ -58,6 +58,19 @@ bool ReadToEnd(int fd, std::size_t limit, std::string& out) {
     }
 }
 
+// Whether the plain file at `path` (not a link) holds exactly `content`.
+bool HoldsAlready(const fs::path& path, std::string_view content) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat info {};
+    std::string held;
+    const bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                      std::size_t(info.st_size) == content.size() && ReadToEnd(fd, content.size(), held) &&
+                      held == content;
+    ::close(fd);
+    return same;
+}
+
 // A temporary file that removes itself unless it has been renamed into place.
 class TemporaryFile {
 public:
@@ -230,10 +243,12 @@ bool DataFolder::Replace(std::string_view name, std::string_view content) const 
     if (Refused("saving", name)) return false;
     const std::optional<fs::path> path = Resolve(name);
     if (!path) return false;
+    if (HoldsAlready(*path, content)) return true;
     if (const std::optional<std::string> error = WriteReplacement(*path, content)) {
         Log::Error("not saved " + path->string() + ": " + *error);
         return false;
     }
+    ++writes_;
     return true;
 }
 

@@ -56,7 +56,11 @@ public:
     bool Delete(std::string_view name) const;
     // Atomically and durably replaces the file with `content`: afterwards it holds the old or the new
     // content, whatever happens. False (logged) on any failure, in which case the old file is kept.
+    // A file that holds `content` already is not written again: the save points of one quit (the quit,
+    // then the teardown's disable) find the same state, and each write costs two syncs.
     bool Replace(std::string_view name, std::string_view content) const;
+    // Files written in this run (each a write, a sync and a rename).
+    std::size_t Writes() const { return writes_; }
     // Renames a damaged file to "<name>.damaged-<stamp>" so that it is kept for inspection while the game
     // starts from what is sound. Gives the new path; nothing if the file is missing or cannot be moved.
     std::optional<std::filesystem::path> SetAside(std::string_view name, std::string_view reason) const;
@@ -75,6 +79,7 @@ private:
 
     std::filesystem::path root_;
     mutable std::string heldBecause_;
+    mutable std::size_t writes_ = 0;
     Clock systemClock_;
     const Clock* clock_;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "platform/core/Log.h"
@@ -78,6 +79,40 @@ TEST_F(DataFolderTest, WholeFilesAreReadReplacedAndDeleted) {
     EXPECT_TRUE(data.Delete("/CountDataPath"));
     EXPECT_FALSE(data.Exists("/CountDataPath"));
     EXPECT_TRUE(data.Delete("/CountDataPath"));  // already gone
+}
+
+// Saving what the file holds already costs no write; anything else at the file's place is written over.
+TEST_F(DataFolderTest, OnlyAChangedFileIsWrittenAgain) {
+    const fs::path file = scratch.Path() / "CountDataPath";
+    struct Case {
+        const char* what;
+        std::function<void()> between;  // after the first save of "{\"a\":1}", before the second
+        std::size_t writes;             // of the second save
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, 0},
+        {"edited behind the game's back", [&] { WriteFile(file, R"({"a":2})"); }, 1},
+        {"grown behind its back", [&] { WriteFile(file, R"({"a":1} )"); }, 1},
+        {"deleted", [&] { data.Delete("/CountDataPath"); }, 1},
+        {"set aside", [&] { data.SetAside("/CountDataPath", "damaged"); }, 1},
+        {"a link to the same content",
+         [&] {
+             WriteFile(scratch.Path() / "elsewhere", R"({"a":1})");
+             fs::remove(file);
+             fs::create_symlink(scratch.Path() / "elsewhere", file);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(data.Replace("/CountDataPath", R"({"a":0})"));
+        ASSERT_TRUE(data.Replace("/CountDataPath", R"({"a":1})"));
+        c.between();
+        const std::size_t before = data.Writes();
+        EXPECT_TRUE(data.Replace("/CountDataPath", R"({"a":1})")) << c.what;
+        EXPECT_EQ(data.Writes() - before, c.writes) << c.what;
+        EXPECT_EQ(ReadFile(file), R"({"a":1})") << c.what;
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << c.what;
+    }
 }
 
 // A folder in a save file's place is not a save of ours: damage, moved aside whole, after which the
