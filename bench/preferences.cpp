@@ -1,5 +1,6 @@
 // The cost of what the game writes most: one preference set (money every second and on taps), and
-// replacing a 10 KB save file durably. Run with repetitions to read the median.
+// replacing a 10 KB save file durably; and of what it reads every frame: one preference of a store
+// holding as many keys as a farm well into the game. Run with repetitions to read the median.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,18 @@ void SetString(benchmark::State& state) {
     if (!store.Ok()) state.SkipWithError(store.LastError().c_str());
 }
 BENCHMARK(SetString)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void GetInt(benchmark::State& state) {
+    dalvony_test::TempFolder folder;
+    engine::PreferenceStore store(folder.Path() / "preferences.sqlite");
+    for (int key = 0; key < 80; ++key) store.SetInt("farm_value_" + std::to_string(key), key);
+    store.SetInt("lu_currentLevel", 3);
+    int sum = 0;
+    for (auto _ : state) sum += store.GetInt("lu_currentLevel", 0);
+    benchmark::DoNotOptimize(sum);
+    if (!store.Ok()) state.SkipWithError(store.LastError().c_str());
+}
+BENCHMARK(GetInt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ReplaceTenKilobytes(benchmark::State& state) {
     dalvony_test::TempFolder folder;

@@ -67,23 +67,21 @@ std::string Describe(sqlite3* db, int code) {
 
 struct PreferenceStatements {
     explicit PreferenceStatements(sqlite3* db)
-        : get(db, "SELECT kind, value FROM preferences WHERE key = ?1"),
-          set(db,
+        : set(db,
               "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"
               " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
-          has(db, "SELECT 1 FROM preferences WHERE key = ?1"),
           remove(db, "DELETE FROM preferences WHERE key = ?1"),
           removeAll(db, "DELETE FROM preferences"),
           all(db, "SELECT key, kind, value FROM preferences ORDER BY key") {}
 
     // The first statement that did not prepare, if any: the table is not ours.
     const SqliteStatement* Broken() const {
-        for (const SqliteStatement* statement : {&get, &set, &has, &remove, &removeAll, &all})
+        for (const SqliteStatement* statement : {&set, &remove, &removeAll, &all})
             if (!statement->Valid()) return statement;
         return nullptr;
     }
 
-    SqliteStatement get, set, has, remove, removeAll, all;
+    SqliteStatement set, remove, removeAll, all;
 };
 
 namespace {
@@ -202,7 +200,10 @@ void PreferenceStore::Open(const fs::path& file, const Clock& clock) {
     }
     persistent_ = outcome == OpenOutcome::Ready;
     file_ = file;
-    if (!persistent_) MoveToMemory(why, {});
+    if (persistent_)
+        Load();
+    else
+        MoveToMemory(why, {});
 }
 
 void PreferenceStore::MoveToMemory(const std::string& why,
@@ -215,7 +216,8 @@ void PreferenceStore::MoveToMemory(const std::string& why,
     TryOpen(":memory:", db_, ignored);
     statements_ = std::make_unique<PreferenceStatements>(db_);
     persistent_ = false;
-    for (const auto& [key, value] : kept) Set(key, value);
+    for (const auto& [key, value] : kept) Store(key, value);
+    Load();
     lastError_ = why;
     if (onMovedToMemory_) onMovedToMemory_(why);
 }
@@ -257,13 +259,10 @@ int PreferenceStore::Run(SqliteStatement& statement, std::string_view action,
 
 template <class T>
 std::optional<T> PreferenceStore::Get(std::string_view key) {
-    SqliteStatement& get = statements_->get;
-    StatementUse use(get);
-    get.BindText(1, key);
-    if (Run(get, "read", key) != SQLITE_ROW) return std::nullopt;
-    const std::optional<PrefValue> value = Decode(get, 0, key);
-    if (!value || !std::holds_alternative<T>(*value)) return std::nullopt;
-    return std::get<T>(*value);
+    const auto found = values_.find(key);
+    if (found == values_.end() || !found->second) return std::nullopt;
+    if (const T* value = std::get_if<T>(&*found->second)) return *value;
+    return std::nullopt;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int def) {
@@ -295,7 +294,14 @@ int PreferenceStore::Store(std::string_view key, const PrefValue& value) {
 }
 
 void PreferenceStore::Set(std::string_view key, const PrefValue& value) {
-    if (!Written(Store(key, value))) Store(key, value);
+    int code = Store(key, value);
+    if (!Written(code)) code = Store(key, value);
+    if (code != SQLITE_DONE) return;
+    // Assigned in place: the money is set every second, and a key already there allocates nothing.
+    if (const auto found = values_.find(key); found != values_.end())
+        found->second = value;
+    else
+        values_.emplace(std::string(key), value);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -311,10 +317,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
-    SqliteStatement& has = statements_->has;
-    StatementUse use(has);
-    has.BindText(1, key);
-    return Run(has, "read", key) == SQLITE_ROW;
+    return values_.find(key) != values_.end();
 }
 
 int PreferenceStore::Remove(std::string_view key) {
@@ -325,7 +328,10 @@ int PreferenceStore::Remove(std::string_view key) {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (!Written(Remove(key))) Remove(key);
+    int code = Remove(key);
+    if (!Written(code)) code = Remove(key);
+    if (const auto found = values_.find(key); code == SQLITE_DONE && found != values_.end())
+        values_.erase(found);
 }
 
 int PreferenceStore::RemoveAll() {
@@ -334,18 +340,34 @@ int PreferenceStore::RemoveAll() {
 }
 
 void PreferenceStore::DeleteAll() {
-    if (!Written(RemoveAll())) RemoveAll();
+    int code = RemoveAll();
+    if (!Written(code)) code = RemoveAll();
+    if (code == SQLITE_DONE) values_.clear();
 }
 
-std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() {
-    std::vector<std::pair<std::string, PrefValue>> entries;
+template <class F>
+void PreferenceStore::ForEachRow(F&& visit) {
     SqliteStatement& all = statements_->all;
     StatementUse use(all);
     while (Run(all, "list") == SQLITE_ROW) {
         std::string key = all.ColumnText(0);
-        if (std::optional<PrefValue> value = Decode(all, 1, key))
-            entries.emplace_back(std::move(key), *value);
+        std::optional<PrefValue> value = Decode(all, 1, key);
+        visit(std::move(key), std::move(value));
     }
+}
+
+void PreferenceStore::Load() {
+    values_.clear();
+    ForEachRow([&](std::string key, std::optional<PrefValue> value) {
+        values_.insert_or_assign(std::move(key), std::move(value));
+    });
+}
+
+std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() {
+    std::vector<std::pair<std::string, PrefValue>> entries;
+    ForEachRow([&](std::string key, std::optional<PrefValue> value) {
+        if (value) entries.emplace_back(std::move(key), std::move(*value));
+    });
     return entries;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The key-value preference store: typed ints, floats and texts in one SQLite file, every change
-// committed before the call returns. The game never sees an error from it: failures are logged and
-// reads fall back to the caller's default. Main thread only.
+// committed before the call returns. Reads come from a copy in memory that every change keeps in step
+// (the farm and the HUD read some values every frame; one read from SQLite costs microseconds). The
+// game never sees an error from it: failures are logged and reads fall back to the caller's default.
+// Main thread only.
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -49,7 +52,7 @@ public:
     bool HasKey(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Every key with its value, sorted by key (byte order).
+    // Every key with a readable value, sorted by key (byte order).
     std::vector<std::pair<std::string, PrefValue>> All();
 
     // Whether the last operation succeeded, and what went wrong otherwise (for tests and diagnostics).
@@ -70,6 +73,11 @@ private:
     // to memory and gives false, so that the caller makes the change again there.
     bool Written(int code);
     void Set(std::string_view key, const PrefValue& value);
+    // Fills the copy in memory from the store's rows.
+    void Load();
+    // Steps through every row in key order, with its value when readable (unreadable ones logged).
+    template <class F>
+    void ForEachRow(F&& visit);
     int Store(std::string_view key, const PrefValue& value);
     int Remove(std::string_view key);
     int RemoveAll();
@@ -86,6 +94,13 @@ private:
     bool persistent_ = false;
     std::filesystem::path file_;
     std::function<void(const std::string&)> onMovedToMemory_;
+    // By key; a row whose value cannot be read is there without a value (the key exists, reads give
+    // the default).
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, std::optional<PrefValue>, KeyHash, std::equal_to<>> values_;
 };
 
 }  // namespace engine

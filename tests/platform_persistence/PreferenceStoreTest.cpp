@@ -130,6 +130,7 @@ TEST_F(PreferenceStoreTest, UnsoundStoredValuesReadAsTheDefault) {
     EXPECT_EQ(store.GetString("text_as_int", "d"), "d");
     EXPECT_EQ(store.GetInt("strange_kind", -1), -1);
     EXPECT_EQ(store.GetInt("fine"), 12);
+    EXPECT_TRUE(store.HasKey("big")) << "the key is there, its value unreadable";
     const auto all = store.All();
     EXPECT_TRUE(engine::Log::Captured("\"big\" holds an unreadable value"));
     engine::Log::StopCapture();
