@@ -4,7 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "platform/collision/Collider.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "tests/cows/CowFarm.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,5 +53,51 @@ BENCHMARK(BM_FarmFrame)
     ->Args({200, 200, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600);
+
+// A herd bred through the game (the breeding button's call, once a calf) into a feeding area that
+// takes them all and keeps them (their stay outlasts the run): the frames while the calves walk there
+// (second argument 1), or once every one stands in it (0; inside, a cow's agent and model are off and
+// its box stays in the area's trigger). The cost per cow should not grow with the herd.
+void BM_Herd(benchmark::State& state) {
+    const int cows = int(state.range(0));
+    const bool walking = state.range(1) == 1;
+    dalvony_test::TempFolder folder;
+    dalvony_test::CowFarm farm(folder.Path(), {.feedingTime = 1'000'000});
+    farm.OpenTheFarm();
+    farm.Handler().CowCreatedFromBreeding.Set(20);
+    farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(double(cows));
+    for (int i = 0; i < cows; ++i) farm.BreedCalf();
+    const std::vector<dalvony::Character_Navmesh*> herd = farm.Cows();
+    const auto fed = [&] { return int(farm.CowsOfKind(T::CowAtFeeding).size()); };
+    if (walking) {
+        farm.RunSeconds(0.5f);  // off the breeding spot
+    } else if (!farm.RunUntil([&] { return fed() == cows; }, 600)) {
+        state.SkipWithError(("only " + std::to_string(fed()) + " reached feeding").c_str());
+        return;
+    } else {
+        farm.RunSeconds(5);  // settled
+    }
+    double moving = 0;
+    for (auto _ : state) {
+        farm.Step();
+        state.PauseTiming();
+        for (const auto* cow : herd)
+            if (const auto* agent = cow->GetComponent<engine::NavMeshAgent>();
+                agent && agent->IsActiveAndEnabled() && agent->Velocity().Length() > 0.1f)
+                ++moving;
+        state.ResumeTiming();
+    }
+    const engine::NavAgentSystem& agents = engine::NavigationSystem::Current()->Agents();
+    state.counters["cows"] = double(herd.size());
+    state.counters["let_through"] = double(agents.HeldUpReleases());
+    state.counters["replans"] = double(agents.BlockedReplans());
+    state.counters["walking"] = moving / double(state.iterations());
+    state.counters["us_per_cow"] = benchmark::Counter(
+        double(cows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Herd)
+    ->ArgsProduct({{50, 200, 500, 1000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(120);
 
 }  // namespace

@@ -50,12 +50,14 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         moves_.emplace_back();
         paces_.push_back(1);
         heldUp_.push_back(0);
+        blocked_.push_back(0);
         bucketItems_.push_back(0);
     }
     Agent& agent = agents_[index];
     agent.live = true;
     disturbed_[index] = 0;
     heldUp_[index] = 0;
+    blocked_[index] = 0;
     agent.params = params;
     agent.velocity = {};
     agent.remaining = 0;
@@ -245,17 +247,33 @@ void NavAgentSystem::Step(float deltaTime) {
         Agent& agent = agents_[i];
         if (roles_[i] != kWalker) continue;
         const Vec3 before = agent.position;
-        Advance(agent, agent.params.speed * deltaTime * paces_[i]);
+        const float remainingBefore = agent.remaining;
+        const float stride = agent.params.speed * deltaTime * paces_[i];
+        Advance(agent, stride);
         // The step that brings an agent to its place is never undone by a sidestep.
         if (Arrived(agent)) {
             roles_[i] = kArriving;
             disturbed_[i] = 1;  // once standing, it makes room for itself among whoever is there
         } else {
             Sidestep(agent, moves_[i]);
+            KeepOnCourse(std::uint32_t(i), remainingBefore - agent.remaining, stride, deltaTime);
         }
         agent.velocity = (agent.position - before) / deltaTime;
     }
     ApplyGivingWay(deltaTime);
+}
+
+void NavAgentSystem::KeepOnCourse(std::uint32_t index, float gained, float stride, float deltaTime) {
+    if (gained > kLeastProgress * stride) {
+        blocked_[index] = 0;
+        return;
+    }
+    blocked_[index] += deltaTime;
+    if (blocked_[index] < kBlockedLimit) return;
+    blocked_[index] = 0;
+    ++blockedReplans_;
+    Agent& agent = agents_[index];
+    Request({index, agent.generation}, agent);
 }
 
 void NavAgentSystem::Sidestep(Agent& agent, Vec3 move) {

@@ -68,6 +68,8 @@ public:
     void Step(float deltaTime);
     // How often a walker slowed down too long behind others was let through at full pace.
     std::uint64_t HeldUpReleases() const { return heldUpReleases_; }
+    // How often a walker that made no headway (sidestepped against a wall) asked for a new path.
+    std::uint64_t BlockedReplans() const { return blockedReplans_; }
 
 private:
     struct Agent {
@@ -110,6 +112,12 @@ private:
     void SteerWalker(std::uint32_t index, float deltaTime);
     void SpreadStanding(std::uint32_t index);
     void Sidestep(Agent& agent, Vec3 move);
+    // A sidestep can put a wall between a walker and its next corner, which it then walks into on every
+    // step: one that gains at most kLeastProgress of its stride for kBlockedLimit seconds asks for a new
+    // path from where it stands.
+    void KeepOnCourse(std::uint32_t index, float gained, float stride, float deltaTime);
+    static constexpr float kLeastProgress = 0.1f;
+    static constexpr float kBlockedLimit = 0.5f;
     // Moves the standing agents out of the way (at most at walking pace).
     void ApplyGivingWay(float deltaTime);
 
@@ -125,9 +133,11 @@ private:
     std::vector<char> disturbed_;
     std::vector<std::pair<int, int>> cells_;
     std::vector<Vec3> moves_;
-    std::vector<float> paces_;   // share of its speed a walker walks this step
-    std::vector<float> heldUp_;  // seconds a walker has been slowed for in a row
+    std::vector<float> paces_;    // share of its speed a walker walks this step
+    std::vector<float> heldUp_;   // seconds a walker has been slowed for in a row
+    std::vector<float> blocked_;  // seconds a walker has made no headway for in a row
     std::uint64_t heldUpReleases_ = 0;
+    std::uint64_t blockedReplans_ = 0;
     std::vector<int> bucketStart_;
     std::vector<std::uint32_t> bucketItems_;
     float cellSize_ = 1.0f;

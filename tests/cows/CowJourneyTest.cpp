@@ -230,5 +230,18 @@ TEST_F(CowJourney, EnteringTheMeatFactoryPaysRemovesTheCowAndMakesOneMeatAndOneS
     EXPECT_EQ(Ledger(farm), "");
 }
 
+// Fifty calves bred at once crowd each other on the way: one pushed sideways off its line can find a
+// fence between it and its next turn, and must find a new way instead of walking into the fence.
+TEST_F(CowJourney, AHerdBredAtOnceAllReachesFeeding) {
+    CowFarm farm(folder.Path(), {.feedingTime = 1'000});
+    ASSERT_TRUE(farm.Booted());
+    farm.OpenTheFarm();
+    farm.Handler().CowCreatedFromBreeding.Set(20);
+    farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(50.0);
+    for (int i = 0; i < 50; ++i) ASSERT_NE(farm.BreedCalf(), nullptr);
+    EXPECT_TRUE(farm.RunUntil([&] { return farm.CowsOfKind(T::CowAtFeeding).size() == 50; }, 120))
+        << farm.CowsOfKind(T::CowAtFeeding).size() << " of 50 in feeding";
+}
+
 }  // namespace
 }  // namespace dalvony_test
