@@ -9,9 +9,11 @@
 // Walkers only ever sidestep sideways to their path, by at most half of their step, and a walker slowed
 // for too long is let through at full pace, so every walker arrives; the step on which an agent arrives
 // is never undone. Moves are applied in slot order, so the result depends on nothing but the agents'
-// state. A uniform grid keeps the neighbour search linear in the number of agents.
+// state. A uniform grid, and a cap on the neighbours looked at (the nearest few of the first met), keep
+// the cost per agent flat however many agents there are and however packed they stand.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/navigation/NavAgentSystem.h"
@@ -20,6 +22,9 @@ namespace engine {
 namespace {
 
 constexpr int kBuckets = 4096;  // a power of two
+// The own cell, then the eight around it.
+constexpr std::pair<int, int> kCellsNearestFirst[] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+                                                      {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 // A sidestep is at most this share of the step's walk: enough to slip past, too little to look pushed.
 constexpr float kMaxSidestepShare = 0.5f;
 // How far ahead, in seconds, a walker looks for someone to dodge.
@@ -85,16 +90,34 @@ void NavAgentSystem::BuildGrid() {
 
 template <class Visit>
 void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
+    // The nearest few of the first candidates met, own cell first: in a herd packed at one spot every
+    // agent has hundreds in its cells, and dodging a few at a time still spreads them out.
+    std::array<std::uint32_t, kMaxNeighbours> nearest;
+    std::array<float, kMaxNeighbours> nearestDistance2;
+    int found = 0, scanned = 0;
+    const Vec3 at = agents_[index].position;
     const auto [cx, cz] = cells_[index];
-    for (int dz = -1; dz <= 1; ++dz)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int b = Bucket(cx + dx, cz + dz);
-            for (int k = bucketStart_[std::size_t(b)]; k < bucketStart_[std::size_t(b) + 1]; ++k) {
-                const std::uint32_t other = bucketItems_[std::size_t(k)];
-                // Other cells can share a bucket; only the true neighbour cell counts, once.
-                if (other != index && cells_[other] == std::pair{cx + dx, cz + dz}) visit(other);
+    for (const auto& [dx, dz] : kCellsNearestFirst) {
+        const int b = Bucket(cx + dx, cz + dz);
+        for (int k = bucketStart_[std::size_t(b)];
+             k < bucketStart_[std::size_t(b) + 1] && scanned < kMaxScanned; ++k) {
+            const std::uint32_t other = bucketItems_[std::size_t(k)];
+            // Other cells can share a bucket; only the true neighbour cell counts, once.
+            if (other == index || cells_[other] != std::pair{cx + dx, cz + dz}) continue;
+            ++scanned;
+            const Vec3 apart = agents_[other].position - at;
+            const float distance2 = apart.x * apart.x + apart.z * apart.z;
+            if (found == kMaxNeighbours && distance2 >= nearestDistance2[kMaxNeighbours - 1]) continue;
+            int slot = found < kMaxNeighbours ? found++ : kMaxNeighbours - 1;
+            for (; slot > 0 && nearestDistance2[std::size_t(slot) - 1] > distance2; --slot) {
+                nearest[std::size_t(slot)] = nearest[std::size_t(slot) - 1];
+                nearestDistance2[std::size_t(slot)] = nearestDistance2[std::size_t(slot) - 1];
             }
+            nearest[std::size_t(slot)] = other;
+            nearestDistance2[std::size_t(slot)] = distance2;
         }
+    }
+    for (int i = 0; i < found; ++i) visit(nearest[std::size_t(i)]);
 }
 
 void NavAgentSystem::PlanAvoidance(float deltaTime) {

@@ -107,8 +107,12 @@ private:
     // each standing agent gives way (paces_, moves_).
     void PlanAvoidance(float deltaTime);
     void BuildGrid();
+    // Visits the agent's nearest neighbours (at most kMaxNeighbours, nearest first) among at most
+    // kMaxScanned of those in its cell and the eight around it.
     template <class Visit>
     void ForNeighbours(std::uint32_t index, Visit&& visit) const;
+    static constexpr int kMaxNeighbours = 8;
+    static constexpr int kMaxScanned = 64;
     void SteerWalker(std::uint32_t index, float deltaTime);
     void SpreadStanding(std::uint32_t index);
     void Sidestep(Agent& agent, Vec3 move);
