@@ -1,6 +1,6 @@
 // Colliders and the UI ray cast at farm scale: 300 cows with a solid box each and 40 trucks with a
 // front and a back trigger driving along four roads; one collision step (trigger contacts), one world
-// ray cast (a tap), and one UI ray cast over a HUD and 300 world-space fill bars.
+// ray cast (a tap), and one UI ray cast over a HUD and 300 world-space fill bars (taking rays or not).
 
 #include <benchmark/benchmark.h>
 
@@ -119,8 +119,12 @@ void BM_WorldTapRaycast(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldTapRaycast);
 
+// With the bars taking rays (1), or not, as the game's bars over cows and trucks (0).
 void BM_PointerOverUI(benchmark::State& state) {
     Farm farm;
+    if (state.range(0) == 0)
+        for (engine::Canvas* canvas : farm.scene.FindObjectsOfType<engine::Canvas>())
+            if (canvas->IsWorldSpace()) canvas->receivesRaycasts = false;
     auto& events = engine::EventSystem::Get();
     float x = 0;
     for (auto _ : state) {
@@ -128,7 +132,7 @@ void BM_PointerOverUI(benchmark::State& state) {
         benchmark::DoNotOptimize(events.IsPointerOverUI({x, 900}));
     }
 }
-BENCHMARK(BM_PointerOverUI);
+BENCHMARK(BM_PointerOverUI)->Arg(1)->Arg(0);
 
 void BM_FarmFrame(benchmark::State& state) {
     Farm farm;

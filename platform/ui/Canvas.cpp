@@ -98,13 +98,26 @@ Vec3 Canvas::CanvasToWorldPoint(Vec2 canvasPoint) const {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootsInDrawOrder(roots, false);
+    return roots;
+}
+
+void Canvas::RaycastCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    RootsInDrawOrder(roots, true);
+}
+
+void Canvas::RootsInDrawOrder(std::vector<Canvas*>& roots, bool raycastOnly) {
+    roots.clear();
     for (Canvas* c : ActiveCanvases())
-        if (IsRoot(*c)) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if ((!raycastOnly || c->receivesRaycasts) && IsRoot(*c)) roots.push_back(c);
+    // Insertion sort: stable without a buffer, and the roots come nearly in order.
+    const auto before = [](const Canvas* a, const Canvas* b) {
         if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
         return !a->IsWorldSpace() && a->sortingOrder < b->sortingOrder;
-    });
-    return roots;
+    };
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j)
+            std::swap(roots[j], roots[j - 1]);
 }
 
 }  // namespace engine

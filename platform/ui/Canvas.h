@@ -52,10 +52,17 @@ public:
     // Active canvases in drawing order: world canvases first, then screen canvases by sortingOrder
     // (ties in the order they became active). Only root canvases are listed.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The same into `roots` (kept between calls, so that nothing is allocated once it has grown), of
+    // the canvases that receive raycasts only: the others (the bars over a herd, hundreds of them) are
+    // passed over on their flag alone.
+    static void RaycastCanvasesInDrawOrder(std::vector<Canvas*>& roots);
 
     void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const ReferenceMap& map) override;
+
+private:
+    static void RootsInDrawOrder(std::vector<Canvas*>& roots, bool raycastOnly);
 };
 
 }  // namespace engine

@@ -57,13 +57,18 @@ EventSystem& EventSystem::Get() {
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
-    std::vector<GameObject*> hits;
+    return Hits(screenPoint);
+}
+
+const std::vector<GameObject*>& EventSystem::Hits(Vec2 screenPoint) const {
+    std::vector<GameObject*>& hits = hits_;
+    hits.clear();
     // World canvases mostly share the main camera: its ray is made once.
     const Camera* mainCamera = Camera::Main();
     const std::optional<Ray> mainRay =
         mainCamera ? std::optional<Ray>(mainCamera->ScreenPointToRay(screenPoint)) : std::nullopt;
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
-        if (!canvas->receivesRaycasts) continue;
+    Canvas::RaycastCanvasesInDrawOrder(canvases_);
+    for (const Canvas* canvas : canvases_) {
         std::optional<Vec2> point;
         if (!canvas->IsWorldSpace() || (canvas->worldCamera && canvas->worldCamera != mainCamera))
             point = canvas->ScreenToCanvasPoint(screenPoint);
@@ -76,7 +81,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
 }
 
 bool EventSystem::IsPointerOverUI(Vec2 screenPoint) const {
-    const auto hits = RaycastAll(screenPoint);
+    const auto& hits = Hits(screenPoint);
     return std::any_of(hits.begin(), hits.end(), [](const GameObject* o) { return o->Layer() == kUILayer; });
 }
 
@@ -85,7 +90,7 @@ bool EventSystem::IsPointerOverUI() const {
 }
 
 Button* EventSystem::ButtonAt(Vec2 screenPoint) const {
-    const auto hits = RaycastAll(screenPoint);
+    const auto& hits = Hits(screenPoint);
     if (hits.empty()) return nullptr;
     for (const GameObject* o = hits.front(); o; o = o->Parent())
         if (Button* button = o->GetComponent<Button>()) return button;

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Button;
+class Canvas;
 
 class EventSystem : public EngineSystem {
 public:
@@ -40,7 +41,13 @@ public:
     Button* PressedButton() const;
 
 private:
+    // The hits of RaycastAll, into hits_ (the pointer is asked every frame of a drag: the lists are
+    // kept, so that asking allocates nothing).
+    const std::vector<GameObject*>& Hits(Vec2 screenPoint) const;
+
     ObjectId pressed_ = 0;
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::vector<GameObject*> hits_;
 };
 
 }  // namespace engine
