@@ -66,8 +66,10 @@ void BM_Herd(benchmark::State& state) {
     farm.OpenTheFarm();
     farm.Handler().CowCreatedFromBreeding.Set(20);
     farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(double(cows));
-    for (int i = 0; i < cows; ++i) farm.BreedCalf();
+    for (int i = 0; i < cows; ++i) farm.Handler().CreateBlackCow();
     const std::vector<dalvony::Character_Navmesh*> herd = farm.Cows();
+    std::vector<const engine::NavMeshAgent*> legs;
+    for (const auto* cow : herd) legs.push_back(cow->GetComponent<engine::NavMeshAgent>());
     const auto fed = [&] { return int(farm.CowsOfKind(T::CowAtFeeding).size()); };
     if (walking) {
         farm.RunSeconds(0.5f);  // off the breeding spot
@@ -81,10 +83,8 @@ void BM_Herd(benchmark::State& state) {
     for (auto _ : state) {
         farm.Step();
         state.PauseTiming();
-        for (const auto* cow : herd)
-            if (const auto* agent = cow->GetComponent<engine::NavMeshAgent>();
-                agent && agent->IsActiveAndEnabled() && agent->Velocity().Length() > 0.1f)
-                ++moving;
+        for (const auto* agent : legs)
+            if (agent && agent->IsActiveAndEnabled() && agent->Velocity().Length() > 0.1f) ++moving;
         state.ResumeTiming();
     }
     const engine::NavAgentSystem& agents = engine::NavigationSystem::Current()->Agents();
