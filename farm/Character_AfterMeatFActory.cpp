@@ -19,16 +19,6 @@ CharacterHandler& Character_AfterMeatFActory::Handler() const {
     return *CharacterHandler::Instance();
 }
 
-void Character_AfterMeatFActory::TakeRecord(CharacterRecord record) {
-    characterInfo = std::move(record);
-    thisCharacterType = characterInfo->characterType;
-}
-
-void Character_AfterMeatFActory::SetCharacterType(CharacterType type) {
-    thisCharacterType = type;
-    characterInfo->characterType = type;
-}
-
 void Character_AfterMeatFActory::Restore(CharacterRecord record) {
     TakeRecord(std::move(record));
     Init();

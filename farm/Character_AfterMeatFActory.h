@@ -5,8 +5,7 @@
 // one box until an export truck takes it. It has no model: the carrier and the queue's box stack show
 // it. Its record is its saved state, as for the cows.
 
-#include "farm/CharacterType.h"
-#include "farm/WalkingCharacterData.h"
+#include "farm/WalkingAgent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -14,15 +13,12 @@ namespace dalvony {
 
 class CharacterHandler;
 
-class Character_AfterMeatFActory : public engine::Behaviour<Character_AfterMeatFActory> {
+class Character_AfterMeatFActory : public engine::Behaviour<Character_AfterMeatFActory>, public WalkingAgent {
 public:
+    Character_AfterMeatFActory() : WalkingAgent(CharacterType::CowAtMeatFactory) {}
+
     static void DeclareOperations(engine::OperationTable& ops);
 
-    CharacterRecord characterInfo;
-    CharacterType thisCharacterType = CharacterType::CowAtMeatFactory;
-
-    // Takes the record and its kind; Init then starts the item.
-    void TakeRecord(CharacterRecord record);
     void Init();
     // A restored item: its record, Init, and its place in its factory's progress list.
     void Restore(CharacterRecord record);
@@ -45,7 +41,6 @@ public:
 
 private:
     CharacterHandler& Handler() const;
-    void SetCharacterType(CharacterType type);
 };
 
 }  // namespace dalvony

@@ -44,16 +44,6 @@ void Character_Navmesh::Awake() {
     agent = GetComponent<engine::NavMeshAgent>();
 }
 
-void Character_Navmesh::TakeRecord(CharacterRecord record) {
-    characterInfo = std::move(record);
-    thisCharacterType = characterInfo->characterType;
-}
-
-void Character_Navmesh::SetCharacterType(CharacterType type) {
-    thisCharacterType = type;
-    characterInfo->characterType = type;
-}
-
 void Character_Navmesh::Restore(CharacterRecord record) {
     TakeRecord(std::move(record));
     // A cow restored on its way to a milk stand from its wait area takes that stand again.

@@ -11,8 +11,7 @@
 
 #include <string>
 
-#include "farm/CharacterType.h"
-#include "farm/WalkingCharacterData.h"
+#include "farm/WalkingAgent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Tween.h"
@@ -28,8 +27,10 @@ namespace dalvony {
 
 class CharacterHandler;
 
-class Character_Navmesh : public engine::Behaviour<Character_Navmesh> {
+class Character_Navmesh : public engine::Behaviour<Character_Navmesh>, public WalkingAgent {
 public:
+    Character_Navmesh() : WalkingAgent(CharacterType::Calf) {}
+
     // The cow walks at least this long before an arrival counts (a freshly sent agent still reads as
     // arrived), and longer when it leaves a wait area.
     static constexpr float kArrivalDelay = 2;
@@ -48,16 +49,13 @@ public:
     // Armed: the walk to `target` is under way and its arrival will be taken.
     bool isMovingToTarget = false;
     bool isMovingAroundLocalArea = false;
-    CharacterType thisCharacterType = CharacterType::Calf;
-    CharacterRecord characterInfo;
     engine::Animator* anim = nullptr;  // of the current model
     bool gameStarted = false;
     float _speed = 0;
     engine::Image* fillImage = nullptr;  // the milking bar of the current model
     engine::ObjectId milkMen = 0;        // the milker called to this cow's stand, while he is there
 
-    // Takes the record and its kind; Init then starts the cow (breeding, restore).
-    void TakeRecord(CharacterRecord record);
+    // After TakeRecord (breeding, restore): starts the cow.
     void Init();
     // A restored cow: its record, then Init.
     void Restore(CharacterRecord record);
@@ -95,9 +93,6 @@ public:
 
 private:
     CharacterHandler& Handler() const;
-    // The kind changes in the record at the same moment, so that a save point never stores a kind
-    // whose booking has already been made.
-    void SetCharacterType(CharacterType type);
     void TakeArrival();
     void ReachMidpoint();
     engine::Transform* NextTarget();
