@@ -4,11 +4,11 @@
 
 #include "farm/CharacterHandler.h"
 #include "farm/Character_Navmesh.h"
-#include "farm/Shown.h"
 #include "logistics/CowBoyCharacter.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"

@@ -6,8 +6,8 @@
 
 #include "farm/CharacterHandler.h"
 #include "farm/FarmMath.h"
-#include "farm/Shown.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Shown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"

@@ -2,10 +2,10 @@
 
 #include "economy/Constants.h"
 #include "farm/CharacterHandler.h"
-#include "farm/Shown.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"
 #include "presentation/UIHandler.h"

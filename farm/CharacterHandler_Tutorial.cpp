@@ -4,7 +4,7 @@
 #include <array>
 
 #include "farm/CharacterHandler.h"
-#include "farm/Shown.h"
+#include "platform/core/Shown.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UpgradeType.h"

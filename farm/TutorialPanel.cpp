@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "farm/Shown.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

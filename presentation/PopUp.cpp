@@ -1,7 +1,7 @@
 #include "presentation/PopUp.h"
 
-#include "farm/Shown.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

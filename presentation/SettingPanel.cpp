@@ -1,7 +1,7 @@
 #include "presentation/SettingPanel.h"
 
-#include "farm/Shown.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Shown.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/ui/Image.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "farm/Shown.h"
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectOperations.h"
+#include "platform/core/Shown.h"
 #include "platform/input/Input.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
-#include "presentation/ObjectOperations.h"
 #include "presentation/OpeningPhase.h"
 #include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"

@@ -1,10 +1,10 @@
 // The HUD's motion: button presses, icon pulses, rising amounts, confetti, and the bottom bar icons'
 // attention cycles.
 
-#include "farm/Shown.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

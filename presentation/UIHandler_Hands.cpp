@@ -1,7 +1,7 @@
 // The tutorial hands of the HUD: over the breeding buttons, over the upgrade button, and the pinch hint.
 
 #include "farm/CharacterHandler.h"
-#include "farm/Shown.h"
+#include "platform/core/Shown.h"
 #include "presentation/UIHandler.h"
 #include "progression/UpgradeHandler.h"
 

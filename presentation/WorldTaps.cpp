@@ -6,7 +6,7 @@
 #include "farm/CharacterHandler.h"
 #include "logistics/ExportTruckHandler.h"
 #include "platform/core/GameObject.h"
-#include "presentation/ObjectOperations.h"
+#include "platform/core/ObjectOperations.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldButtonTap.h"

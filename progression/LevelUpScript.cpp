@@ -5,11 +5,11 @@
 #include <string>
 
 #include "economy/DataStructure.h"
-#include "farm/Shown.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Button.h"

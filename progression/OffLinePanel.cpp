@@ -4,8 +4,8 @@
 #include <string>
 
 #include "economy/DataStructure.h"
-#include "farm/Shown.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "presentation/HapticTouchManager.h"

@@ -4,10 +4,10 @@
 #include "progression/UpgradeHandler.h"
 
 #include "farm/CharacterHandler.h"
-#include "farm/Shown.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "presentation/DragCamera2D.h"

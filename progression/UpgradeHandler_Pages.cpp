@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/DataStructure.h"
-#include "farm/Shown.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Shown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"

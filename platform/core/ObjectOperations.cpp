@@ -1,19 +1,19 @@
-#include "presentation/ObjectOperations.h"
+#include "platform/core/ObjectOperations.h"
 
 #include "platform/core/Component.h"
 
-namespace dalvony {
+namespace engine {
 
-bool CallOperationOn(engine::GameObject& object, std::string_view operation, int argument) {
+bool CallOperationOn(GameObject& object, std::string_view operation, int argument) {
     for (const auto& component : object.Components())
         if (component->Operations().Find(operation)) return component->CallOperation(operation, argument);
     return false;
 }
 
-bool CallOperationUpwards(engine::GameObject& object, std::string_view operation, int argument) {
-    for (engine::GameObject* at = &object; at; at = at->Parent())
+bool CallOperationUpwards(GameObject& object, std::string_view operation, int argument) {
+    for (GameObject* at = &object; at; at = at->Parent())
         if (CallOperationOn(*at, operation, argument)) return true;
     return false;
 }
 
-}  // namespace dalvony
+}  // namespace engine

@@ -3,10 +3,10 @@
 
 #include "platform/core/GameObject.h"
 
-namespace dalvony {
+namespace engine {
 
-inline void SetShown(engine::GameObject* object, bool shown) {
+inline void SetShown(GameObject* object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
-}  // namespace dalvony
+}  // namespace engine
