@@ -12,7 +12,7 @@
 #include "platform/collision/Rigidbody.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

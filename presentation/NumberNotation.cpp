@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Runtime.h"
 #include "platform/persistence/PreferenceStore.h"
+#include "platform/runtime/Runtime.h"
 
 namespace dalvony {
 namespace {

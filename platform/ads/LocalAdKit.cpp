@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 namespace {

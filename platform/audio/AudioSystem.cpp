@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/collision/Rigidbody.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

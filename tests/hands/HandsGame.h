@@ -22,7 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/ServiceKits.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -5,7 +5,7 @@
 
 #include "platform/camera/Screen.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine::testing {
 

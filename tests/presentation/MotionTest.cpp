@@ -7,9 +7,9 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Runtime.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "presentation/AutoDestroy.h"
 #include "presentation/Cheat.h"
 #include "presentation/DisableAfterDelay.h"

@@ -1,4 +1,4 @@
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/collision/CollisionSystem.h"
