@@ -68,13 +68,10 @@ const std::vector<OptionRow>& Table() {
         {"--seed", "N", "seed of the game's random numbers", "a whole number",
          [](Options& o, std::string_view v) { return ParseNumber(v, o.seed); }},
         {"--script", "FILE",
-         "play the game headless from a script (- reads standard input; its advance and frames\n"
-         "                       commands take the bounds of --seconds and --frames)",
-         "a file name",
-         [](Options& o, std::string_view v) {
-             o.headless = true;
-             return Text(v, o.script);
-         }},
+         "play the game from a script (- reads standard input; its advance and frames commands\n"
+         "                       take the bounds of --seconds and --frames): in the window, drawing\n"
+         "                       every frame at the fixed step, or with --headless as fast as it goes",
+         "a file name", [](Options& o, std::string_view v) { return Text(v, o.script); }},
         // The folder itself is read by DataFolder, which also refuses an empty one.
         {"--data", "DIR", "the data folder (saves, preferences, log)", "a folder",
          [](Options&, std::string_view) { return true; }},

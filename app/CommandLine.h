@@ -24,7 +24,7 @@ struct Options {
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
-    std::optional<std::string> script;  // headless only
+    std::optional<std::string> script;
     AdsFacade ads = AdsFacade::Mediation;
     bool dev = false;  // developers' aids
     WindowOptions window;

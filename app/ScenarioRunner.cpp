@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/DragCamera2D.h"
 #include "services/GameWiring.h"
 
 namespace dalvony {
@@ -55,12 +56,17 @@ std::string_view StripComment(std::string_view line) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(const ScenarioOptions& options, std::ostream& out,
-                               engine::ServiceKitOptions kits)
-    : options_(options), kits_(std::move(kits)), out_(out) {
+                               engine::ServiceKitOptions kits, std::unique_ptr<FramePlayer> frames)
+    : options_(options),
+      kits_(std::move(kits)),
+      out_(out),
+      frames_(frames ? std::move(frames) : HeadlessFrames()) {
     Start({});
 }
 
-ScenarioRunner::~ScenarioRunner() = default;
+ScenarioRunner::~ScenarioRunner() {
+    frames_->Detach();
+}
 
 void ScenarioRunner::Start(engine::TimeSpan clockOffset) {
     RegisterGameSetups();
@@ -70,17 +76,32 @@ void ScenarioRunner::Start(engine::TimeSpan clockOffset) {
     session.frozenClockStart = DefaultFrozenClockStart();
     session_ = std::make_unique<GameSession>(session, kits_);
     session_->Clock().SetOffset(clockOffset);
+    frames_->Attach(*session_);
     // A restart keeps what the script said of ads.
     engine::LocalAdKit::Get().SetOutcome(adOutcome_);
     // One frame in the main scene, so every component has started before the first command. A boot
     // that waits for the player's consent stops there: the script answers it.
-    if (session_->Boot()) session_->Step(engine::kFixedStep);
+    if (session_->Boot()) Step();
+}
+
+void ScenarioRunner::Quit() {
+    frames_->Detach();
+    session_->Quit();
+    ended_ = true;
+}
+
+void ScenarioRunner::Step() {
+    if (!frames_->Frame(*session_)) ended_ = true;
+}
+
+void ScenarioRunner::RunFrames(std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames && !ended_; ++i) Step();
 }
 
 int ScenarioRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (!ended_ && std::getline(script, line)) {
         ++number;
         // Editors may start a UTF-8 file with a byte-order mark.
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -121,13 +142,14 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
             error = "frames takes a whole number from 0 to " + std::to_string(kMostFramesPerRun);
             return false;
         }
-        engine::HeadlessLoop(session_->Engine()).RunFrames(frames);
+        RunFrames(frames);
         return true;
     }
     if (command == "tap" || command == "press") {
         if (!expectWords(2, 2)) return false;
         auto point = command == "tap" ? TapPoint(words[1], error) : PressPoint(words[1], error);
         if (!point) return false;
+        if (command == "tap") lastTap_ = WhatTapHits(*point);
         Touch(*point);
         return true;
     }
@@ -149,7 +171,7 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
         if (!expectWords(1, 1)) return false;
         // The key goes down and is seen in one frame, as a phone's back button is.
         engine::Input::Get().InjectBack();
-        session_->Step(engine::kFixedStep);
+        Step();
         return true;
     }
     if (command == "pause" || command == "resume") {
@@ -182,6 +204,7 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     }
     if (command == "restart") {
         if (!expectWords(1, 1)) return false;
+        frames_->Detach();
         session_->Quit();
         // The device's clock goes on across a restart of the game; only the game starts again.
         const engine::TimeSpan clock = session_->Clock().Offset();
@@ -195,8 +218,16 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
         PrintState();
         return true;
     }
-    error = "unknown command '" + std::string(command) + "'";
-    return false;
+    if (command == "quit") {
+        if (!expectWords(1, 1)) return false;
+        Quit();
+        return true;
+    }
+    if (command == "screenshot") {
+        if (!expectWords(2, 2)) return false;
+        return frames_->Screenshot(*session_, std::string(words[1]), error);
+    }
+    return Gesture(command, words, error);
 }
 
 namespace {
@@ -267,13 +298,21 @@ void ScenarioRunner::Touch(engine::Vec2 point) {
     // A finger goes down and comes up on the same spot, one frame apart.
     auto& input = engine::Input::Get();
     input.InjectPointerDown(point);
-    session_->Step(engine::kFixedStep);
+    Step();
     input.InjectPointerUp(point);
-    session_->Step(engine::kFixedStep);
+    Step();
+}
+
+std::string ScenarioRunner::WhatTapHits(engine::Vec2 point) const {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || engine::EventSystem::Get().IsPointerOverUI(point)) return "nothing";
+    auto hit =
+        engine::CollisionSystem::Get().Raycast(camera->ScreenPointToRay(point), DragCamera2D::kTapRayLength);
+    return hit ? hit->gameObject->Tag() : "nothing";
 }
 
 void ScenarioRunner::Advance(double seconds) {
-    engine::HeadlessLoop(session_->Engine()).RunSeconds(seconds);
+    RunFrames(engine::HeadlessLoop::FramesIn(seconds));
 }
 
 bool ScenarioRunner::Call(std::string_view target, std::string_view argument, std::string& error) {
@@ -339,7 +378,9 @@ bool ScenarioRunner::SetPreference(std::string_view type, std::string_view key, 
 }
 
 void ScenarioRunner::PrintState() {
-    out_ << BuildStateLine(*session_).dump() << '\n';
+    auto state = BuildStateLine(*session_);
+    state["lastTap"] = lastTap_;
+    out_ << state.dump() << '\n';
     out_.flush();
 }
 

@@ -14,11 +14,13 @@
 #include "farm/CountData.h"
 #include "logistics/ExportTruckHandler.h"
 #include "platform/ads/LocalAdKit.h"
+#include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/persistence/JsonRecord.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/DragCamera2D.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
 
@@ -201,6 +203,14 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
     if (session.InMainScene()) {
         state["visible"] = Visible(session.Engine().CurrentScene());
         state["hudButtons"] = HudButtons(session.Engine().CurrentScene());
+    }
+    if (session.InMainScene()) {
+        const engine::Camera* camera = engine::Camera::Main();
+        const auto* rig = session.Engine().CurrentScene().FindObjectOfType<DragCamera2D>();
+        if (camera && rig) {
+            const engine::Vec3 at = rig->transform().Position();
+            state["camera"] = {{"x", at.x}, {"z", at.z}, {"size", camera->orthographicSize}};
+        }
     }
     if (const auto* ad = engine::LocalAdKit::Get().Showing())
         state["ad"] = {{"format", ad->format == engine::AdFormat::Rewarded ? "rewarded" : "interstitial"},

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "services/GameWiring.h"
 #include "services/WireAds.h"
 #if DALVONY_HAS_CLIENT
+#include "app/WindowFrames.h"
 #include "platform/backend/sdl/Client.h"
 #endif
 
@@ -77,9 +79,12 @@ engine::ServiceKitOptions Kits(const Options& o, bool inWindow) {
     return {o.remoteConfig, o.consentRegion.value_or(inWindow && engine::ConsentRulesApplyHere())};
 }
 
-// The scenario runner: commands from the file, or from standard input for "-".
-int RunScript(const Options& o, const std::filesystem::path& dataRoot, std::istream& script) {
-    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout, Kits(o, false));
+// The scenario runner: commands from the file, or from standard input for "-"; headless unless
+// `frames` plays them in a window.
+int RunScript(const Options& o, const std::filesystem::path& dataRoot, std::istream& script,
+              std::unique_ptr<dalvony::FramePlayer> frames = nullptr) {
+    dalvony::ScenarioRunner runner({.dataRoot = dataRoot, .seed = o.seed}, std::cout, Kits(o, false),
+                                   std::move(frames));
     const int code = runner.Run(script);
     return EndOfHeadlessRun(code, runner.ProgressNotKept());
 }
@@ -123,6 +128,17 @@ std::optional<int> RunClient(const Options& o, const std::filesystem::path& data
     session.Quit();
     return code;
 }
+
+// A script played in the window; nothing when no window opens (`whyNot` says why).
+std::optional<int> RunScriptInWindow(const Options& o, const std::filesystem::path& dataRoot,
+                                     std::istream& script, std::string& whyNot) {
+    engine::ClientOptions client;
+    if (o.window.width && o.window.height)
+        client.size = engine::WindowSize{*o.window.width, *o.window.height};
+    auto frames = dalvony::WindowFrames(client, whyNot);
+    if (!frames) return std::nullopt;
+    return RunScript(o, dataRoot, script, std::move(frames));
+}
 #endif
 
 }  // namespace
@@ -164,7 +180,10 @@ int main(int argc, char** argv) {
     if (!options.headless) {
 #if DALVONY_HAS_CLIENT
         std::string whyNot;
-        if (auto code = RunClient(options, *dataRoot, whyNot)) return *code;
+        std::istream& script = scriptFile ? *scriptFile : std::cin;
+        if (auto code = options.script ? RunScriptInWindow(options, *dataRoot, script, whyNot)
+                                       : RunClient(options, *dataRoot, whyNot))
+            return *code;
         std::fprintf(stderr, "dalvony: no display available (%s): running the headless game instead\n",
                      whyNot.c_str());
 #else

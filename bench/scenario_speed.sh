@@ -38,7 +38,7 @@ script=$data/hour.txt
 } > "$script"
 
 start=$(date +%s.%N)
-states=$(taskset -c 0 "$game" --data "$data" --script "$script" 2>/dev/null)
+states=$(taskset -c 0 "$game" --headless --data "$data" --script "$script" 2>/dev/null)
 end=$(date +%s.%N)
 python3 - "$start" "$end" "$states" <<'PY'
 import json, sys

@@ -114,10 +114,7 @@ void DragCamera2D::PanControl() {
     if (input.PointerHeld() && !overUI) {
         if (CharacterHandler* farm = CharacterHandler::Instance()) farm->StopFocusOnBabyComingFromHospital();
         const engine::Vec3 moved = pointer - mouselastPosition;
-        const float width = float(engine::Screen::Width());
-        const engine::Vec3 offset{dragSpeed * (moved.x / width) * kPanScale, 0,
-                                  dragSpeed * (moved.y / width) * kPanScale};
-        cameraPosition = Clamped(cameraPosition + engine::Quat::Euler(cameraRotation) * offset, true, true);
+        cameraPosition = Clamped(cameraPosition + PanOffset({moved.x, moved.y}), true, true);
         mouselastPosition = pointer;
         const float follow = engine::Clamp01(engine::Time().deltaTime * kPanFollowRate);
         transform().SetLocalPosition(engine::Lerp(transform().LocalPosition(), cameraPosition, follow));
@@ -126,6 +123,14 @@ void DragCamera2D::PanControl() {
         ShowScrollBar(false);
         if (!overUI) mouselastPosition = pointer;
     }
+}
+
+engine::Vec3 DragCamera2D::PanOffset(engine::Vec2 moved) const {
+    // Both axes are measured in screen widths.
+    const float width = float(engine::Screen::Width());
+    const engine::Vec3 offset{dragSpeed * (moved.x / width) * kPanScale, 0,
+                              dragSpeed * (moved.y / width) * kPanScale};
+    return engine::Quat::Euler(cameraRotation) * offset;
 }
 
 engine::Vec3 DragCamera2D::Clamped(engine::Vec3 p, bool x, bool z) const {

@@ -39,6 +39,8 @@ public:
     void DoReset();
     // The current pan limits from the zoom, and the scroll bar from the camera's x.
     void SetCurrentClampLimit();
+    // How far a finger moving `moved` screen pixels takes the pan target (before the limits).
+    engine::Vec3 PanOffset(engine::Vec2 moved) const;
 
     void Start() override;
     void Update() override;

@@ -15,7 +15,7 @@ use_game() {
 saved_farm() {
   local data=$1
   shift
-  printf 'call TutorialPanel.CloseTutorial\nstate\n' | "$game" --data "$data" --script - >/dev/null 2>&1
+  printf 'call TutorialPanel.CloseTutorial\nstate\n' | "$game" --headless --data "$data" --script - >/dev/null 2>&1
   python3 - "$data/mf_UpgradeData" "$@" <<'PY'
 import json, sys
 path = sys.argv[1]

@@ -32,13 +32,13 @@ busy=$data/busy.txt
 
 failures=0
 for kill in $(seq 1 "$kills"); do
-  "$game" --data "$data" --seed "$kill" --script "$busy" >/dev/null 2>&1 &
+  "$game" --headless --data "$data" --seed "$kill" --script "$busy" >/dev/null 2>&1 &
   pid=$!
   sleep "$(python3 -c "import random; print(random.uniform(0.05, 1.5))")"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   # The restart: one frame, the state, and a quit that writes the records of that frame.
-  state=$(printf 'frames 1\nstate\n' | "$game" --data "$data" --script - 2>/dev/null | tail -n 1)
+  state=$(printf 'frames 1\nstate\n' | "$game" --headless --data "$data" --script - 2>/dev/null | tail -n 1)
   if ! python3 - "$state" "$data/WalkingCharacterData" "$kill" <<'PY'
 import json, sys
 state, kill = json.loads(sys.argv[1]), sys.argv[3]
@@ -78,7 +78,7 @@ PY
   then failures=$((failures + 1)); fi
   (( kill % 20 == 0 )) && echo "$kill kills, $failures inconsistent restarts"
 done
-herd=$(printf 'frames 1\nstate\n' | "$game" --data "$data" --script - 2>/dev/null | tail -n 1 |
+herd=$(printf 'frames 1\nstate\n' | "$game" --headless --data "$data" --script - 2>/dev/null | tail -n 1 |
   python3 -c 'import json,sys; s=json.load(sys.stdin); print(s["prefs"].get("cowcreatedfrombreeding", 0))')
 echo "$kills kills: $failures inconsistent restarts; $herd calves bred over the run"
 (( failures == 0 ))

@@ -43,7 +43,7 @@ Outcome RunBinary(const std::string& arguments, const std::string& input, bool w
 
 // Runs the game on a fresh data folder with `script` on standard input.
 Outcome RunGame(const TempFolder& data, const std::string& script) {
-    return RunBinary("--data " + data.Path().string() + " --script -", script, false);
+    return RunBinary("--data " + data.Path().string() + " --headless --script -", script, false);
 }
 
 TEST(CommandLineTest, StateLinesOnStandardOutputAndExitCodes) {
@@ -135,7 +135,8 @@ TEST(CommandLineTest, HelpVersionAndMistakesAnswerOnTheRightStreamWithTheirStatu
 
 TEST(CommandLineTest, AnOptionValueMayFollowAnEqualsSign) {
     TempFolder data;
-    Outcome o = RunBinary("--data=" + data.Path().string() + " --seed=7 --script=-", "state\\n", false);
+    Outcome o =
+        RunBinary("--data=" + data.Path().string() + " --seed=7 --headless --script=-", "state\\n", false);
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_TRUE(nlohmann::json::parse(o.out).contains("money"));
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "dalvony.log"));
@@ -146,7 +147,8 @@ TEST(CommandLineTest, WithTheTestAdsAVideoPaysTheMomentItIsWatched) {
     const std::string script =
         "pref int AllTutorialStep 1\\nrestart\\nad none\\ncall RvHandler.OpenDimondRewardPanel\\nframes 1\\n"
         "press Canvas/Panels/RvPanels/dimondRewardPanelPre/Card/WatchVideoButton\\nstate\\n";
-    Outcome o = RunBinary("--ads test --data " + data.Path().string() + " --script -", script, false);
+    Outcome o =
+        RunBinary("--ads test --data " + data.Path().string() + " --headless --script -", script, false);
     ASSERT_EQ(o.exitCode, 0);
     const std::string gems = nlohmann::json::parse(o.out)["gems"];
     EXPECT_TRUE(gems == "0.15,2" || gems == "0.18,2") << gems << ": 10 and the offer's 5 or 8, no kit asked";

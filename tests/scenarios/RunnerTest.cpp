@@ -67,7 +67,19 @@ TEST(RunnerTest, MalformedCommandsStopWithExitTwo) {
                          "jump",
                          "state extra",
                          "tap NoSuchTag",
-                         "press No/Such/Button"};
+                         "press No/Such/Button",
+                         "drag 1 2 3",
+                         "drag 1 2 3 x",
+                         "drag 1 2 3 4 -1",
+                         "drag 1 2 3 4 61",
+                         "wheel",
+                         "wheel nan",
+                         "wheel 1001",
+                         "pinch 0",
+                         "pinch 21",
+                         "look NoSuchTag",
+                         "quit now",
+                         "screenshot"};
     for (const char* line : bad) {
         dalvony_test::TempFolder data;
         ScriptRun run = Play(data.Path(), std::string("state\n") + line + "\nstate\n");

@@ -59,7 +59,8 @@ Outcome RunGame(const fs::path& data, const std::string& script, const std::func
         ::close(output[0]);
         if (prepare) prepare();
         const std::string binary = DALVONY_BINARY_DIR "/app/dalvony";
-        ::execl(binary.c_str(), binary.c_str(), "--data", data.c_str(), "--script", "-", nullptr);
+        ::execl(binary.c_str(), binary.c_str(), "--headless", "--data", data.c_str(), "--script", "-",
+                nullptr);
         ::_exit(127);
     }
     ::close(input[0]);
@@ -185,7 +186,8 @@ TEST_F(UnsavableRunTest, ASecondCopyOnTheSameFolderDoesNotStart) {
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
         const std::string binary = DALVONY_BINARY_DIR "/app/dalvony";
-        ::execl(binary.c_str(), binary.c_str(), "--data", data.c_str(), "--script", "-", nullptr);
+        ::execl(binary.c_str(), binary.c_str(), "--headless", "--data", data.c_str(), "--script", "-",
+                nullptr);
         ::_exit(127);
     }
     ::close(input[0]);

@@ -10,10 +10,10 @@ void HeadlessLoop::RunFrames(std::uint64_t frames) {
     for (std::uint64_t i = 0; i < frames; ++i) engine_.Step(step_);
 }
 
-void HeadlessLoop::RunSeconds(double seconds) {
-    if (!(seconds > 0)) return;
+std::uint64_t HeadlessLoop::FramesIn(double seconds, float step) {
+    if (!(seconds > 0)) return 0;
     // Count frames up front: adding float steps to a target drifts.
-    RunFrames(std::uint64_t(std::ceil(seconds / double(step_) - 1e-9)));
+    return std::uint64_t(std::ceil(seconds / double(step) - 1e-9));
 }
 
 }  // namespace engine

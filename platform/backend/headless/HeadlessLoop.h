@@ -16,7 +16,9 @@ public:
 
     void RunFrames(std::uint64_t frames);
     // Runs whole steps until at least `seconds` of game time have passed.
-    void RunSeconds(double seconds);
+    void RunSeconds(double seconds) { RunFrames(FramesIn(seconds, step_)); }
+    // The whole steps that make at least `seconds` (none for a time that is not positive).
+    static std::uint64_t FramesIn(double seconds, float step = kFixedStep);
 
 private:
     Engine& engine_;

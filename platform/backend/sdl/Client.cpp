@@ -35,6 +35,7 @@ constexpr Color kNoCameraColor = Color::Hex(0x2F3B2A);
 constexpr Color kLetterboxColor = Color::Hex(0x141A12);
 // Frames left out of --bench-frames statistics: shader compilation and first uploads.
 constexpr std::uint64_t kBenchWarmUpFrames = 30;
+constexpr const char* kTitle = "Dalvony Farm";
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -56,9 +57,29 @@ WindowPlacement Placement(Engine& engine, const ClientOptions& options) {
 }  // namespace
 
 std::unique_ptr<Client> Client::Open(Engine& engine, const ClientOptions& options, std::string& whyNot) {
-    auto window = Window::Open("Dalvony Farm", Placement(engine, options), whyNot);
+    auto window = Window::Open(kTitle, Placement(engine, options), whyNot);
     if (!window) return nullptr;
+    return Open(engine, options, std::move(window));
+}
+
+std::unique_ptr<Window> Client::OpenWindow(const ClientOptions& options, std::string& whyNot) {
+    WindowPlacement placement;
+    if (options.size) placement.size = *options.size;
+    return Window::Open(kTitle, placement, whyNot);
+}
+
+std::unique_ptr<Client> Client::Open(Engine& engine, const ClientOptions& options,
+                                     std::unique_ptr<Window> window) {
     return std::unique_ptr<Client>(new Client(engine, options, std::move(window)));
+}
+
+std::unique_ptr<Window> Client::Close(std::unique_ptr<Client> client) {
+    // The GL objects go with the client while the window's context still lives.
+    // The placement goes on with the window: nothing is saved.
+    client->options_.keepPlacement = false;
+    std::unique_ptr<Window> window = std::move(client->window_);
+    client.reset();
+    return window;
 }
 
 Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Window> window)

@@ -53,6 +53,14 @@ public:
     static constexpr float kMaxStep = 0.1f;
     // Null when no window can be opened; `whyNot` then says why in a few words.
     static std::unique_ptr<Client> Open(Engine& engine, const ClientOptions& options, std::string& whyNot);
+    // The window alone, for a caller that needs to know a window opens before there is an engine (a
+    // scripted run); the placement is not kept.
+    static std::unique_ptr<Window> OpenWindow(const ClientOptions& options, std::string& whyNot);
+    // The client in a window opened before, and the window back once the client is done, so that one
+    // window serves engine after engine.
+    static std::unique_ptr<Client> Open(Engine& engine, const ClientOptions& options,
+                                        std::unique_ptr<Window> window);
+    static std::unique_ptr<Window> Close(std::unique_ptr<Client> client);
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
