@@ -5,6 +5,7 @@
 
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
+#include "app/Simulation.h"
 #include "platform/persistence/DataFolder.h"
 #include "scene/AssetFiles.h"
 #include "services/GameSession.h"
@@ -56,6 +57,7 @@ bool Text(std::string_view value, std::optional<std::string>& out) {
 const std::vector<OptionRow>& Table() {
     const std::string mostFrames = std::to_string(kMostFramesPerRun);
     const std::string mostSeconds = std::to_string(std::uint64_t(kMostSecondsPerRun));
+    const std::string mostHours = std::to_string(int(Simulation::kMostHours));
     static const std::vector<OptionRow> table{
         {"--headless", "", "run without a window at a fixed time step", "no value",
          [](Options& o, std::string_view) { return o.headless = true; }},
@@ -105,6 +107,28 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--dev", "", "developers' aids: a press held over 10 seconds on the money coin adds money",
          "no value", [](Options& o, std::string_view) { return o.dev = true; }},
+        {"--simulate", "HOURS",
+         "play a new game headless for HOURS of game time (at most " + mostHours +
+             ") with a simulated player, as fast as\n"
+             "                       it goes; needs --report",
+         "0 to " + mostHours + " hours",
+         [](Options& o, std::string_view v) {
+             return Number(v, o.simulate.hours, Simulation::kMostHours) && *o.simulate.hours > 0;
+         }},
+        {"--player", "idle|casual|greedy",
+         "the simulated player (default casual): idle only follows the first-run panel, casual tends\n"
+         "                       the farm every few seconds, greedy also buys all it can and watches every "
+         "video",
+         "idle, casual or greedy",
+         [](Options& o, std::string_view v) {
+             auto kind = ParsePlayerKind(v);
+             if (kind) o.simulate.player = *kind;
+             o.simulate.playerGiven = true;
+             return kind.has_value();
+         }},
+        {"--report", "DIR",
+         "where --simulate writes timeline.csv (a row a game minute) and timeline.svg (its plot)", "a folder",
+         [](Options& o, std::string_view v) { return Text(v, o.simulate.report); }},
         {"--bench-frames", "N", "render N frames as fast as possible, print frame-time statistics",
          "a whole number from 1 to " + mostFrames,
          [](Options& o, std::string_view v) {
@@ -159,6 +183,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         }
         if (!row->apply(line.options, value)) return Mistake(refusal);
     }
+    const SimulateOptions& simulate = line.options.simulate;
+    if (simulate.hours && !simulate.report) return Mistake("--simulate needs --report DIR");
+    if (!simulate.hours && (simulate.report || simulate.playerGiven))
+        return Mistake("--player and --report go with --simulate");
     return line;
 }
 

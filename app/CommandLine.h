@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/SimulatedPlayer.h"
 #include "services/WireAds.h"
 
 namespace dalvony {
@@ -17,6 +18,14 @@ struct WindowOptions {
     std::optional<int> width, height;  // none: the size kept from the last run, else the default
     std::optional<std::string> screenshot;
     std::optional<std::uint64_t> benchFrames;
+};
+
+// The economy simulator's run.
+struct SimulateOptions {
+    std::optional<double> hours;
+    PlayerKind player = PlayerKind::Casual;
+    std::optional<std::string> report;  // the folder
+    bool playerGiven = false;
 };
 
 struct Options {
@@ -28,6 +37,7 @@ struct Options {
     AdsFacade ads = AdsFacade::Mediation;
     bool dev = false;  // developers' aids
     WindowOptions window;
+    SimulateOptions simulate;
     // Outside services: where the remote configuration comes from (none: the defaults), and whether
     // consent rules apply (none: from the locale's territory; scripts take "no").
     std::string remoteConfig;

@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScenarioRunner.h"
+#include "app/Simulation.h"
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -164,6 +165,12 @@ int main(int argc, char** argv) {
     dalvony::SelectAdsFacade(options.ads);
     dalvony::Cheat::enabledByCommandLine = options.dev;
     dalvony::RegisterGameSetups();
+    if (const auto& simulate = options.simulate; simulate.hours) {
+        // The game's lines stay in its own log: the terminal shows the progress bar and the table.
+        engine::Log::SetEchoToStderr(false);
+        return dalvony::RunSimulation({*simulate.hours, simulate.player, options.seed}, *simulate.report,
+                                      std::cout, std::cerr);
+    }
     auto dataRoot = engine::DataFolder::RootFromArguments(args);
     if (!dataRoot) return 2;
     std::optional<std::ifstream> scriptFile;

@@ -78,6 +78,10 @@ TEST(CommandLineTest, UnusableArgumentsStopBeforeAnythingIsWritten) {
         {"--script " + (place.Path() / "missing.txt").string() + folder, "cannot read the script"},
         {"--headless --frames 1 --data " + plainFile.string(), "is not a folder"},
         {"--script - --data " + plainFile.string(), "is not a folder"},
+        {"--simulate 1" + folder, "--simulate needs --report DIR"},
+        {"--simulate 0 --report " + data.string(), "--simulate takes 0 to 1000 hours"},
+        {"--simulate 1 --player lazy --report " + data.string(), "--player takes idle, casual or greedy"},
+        {"--player idle" + folder, "--player and --report go with --simulate"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunBinary(c.arguments, "state\\n", true);
@@ -155,4 +159,19 @@ TEST(CommandLineTest, WithTheTestAdsAVideoPaysTheMomentItIsWatched) {
 }
 
 }  // namespace
+// A short simulation through the executable: its report files, the milestone table on standard output.
+TEST(CommandLineTest, TheSimulatorWritesItsReportAndMilestones) {
+    TempFolder report;
+    const Outcome o = RunBinary("--simulate 0.05 --player greedy --seed 2 --report " + report.Path().string(), "", false);
+    ASSERT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("game time  milestone"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("milking bought"), std::string::npos) << o.out;
+    const std::string csv = ReadFile(report.Path() / "timeline.csv");
+    EXPECT_TRUE(csv.starts_with("minute,money,gems,earnings_per_second,player_level,breeding_level")) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5) << "a header and the minutes 0 to 3";
+    const std::string svg = ReadFile(report.Path() / "timeline.svg");
+    EXPECT_TRUE(svg.starts_with("<svg")) << svg.substr(0, 80);
+    EXPECT_NE(svg.find("milking bought"), std::string::npos) << "its marker";
+}
+
 }  // namespace dalvony_test
