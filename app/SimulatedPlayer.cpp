@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "economy/DataStructure.h"
+#include "economy/Purchase.h"
 #include "farm/CharacterHandler.h"
 #include "farm/TutorialPanel.h"
 #include "logistics/ExportTruckHandler.h"
@@ -11,6 +12,8 @@
 #include "platform/core/Scene.h"
 #include "presentation/OpeningPhase.h"
 #include "progression/BottomHUD.h"
+#include "progression/LevelUpScript.h"
+#include "progression/OffLinePanel.h"
 #include "progression/RV_DimondRewardPanel.h"
 #include "progression/RV_MoneyRewardPanel.h"
 #include "progression/RV_TimeTravelRewardPanel.h"
@@ -28,19 +31,18 @@ bool Bought(const StoredInt& flag) {
     return flag.Get() == 1;
 }
 
-// The stations bought with money, in the order the chain allows.
+// The stations bought with money, in the order of their chain.
 struct StationPurchase {
-    StoredInt H::*flag;
-    IdleCurrency UpgradableItem::*price;
+    FarmStation station;
     void (H::*unlock)();
 };
 constexpr StationPurchase kStationPurchases[] = {
-    {&H::IsMilkingUnlock, &UpgradableItem::unlock_Cost_milking, &H::UnlockMilking},
-    {&H::IsMeatFactoryUnlock, &UpgradableItem::unlock_Cost_meatFactory, &H::UnlockMeatFactory},
-    {&H::IsMilkPackagingUnlock, &UpgradableItem::unlock_Cost_milkPackaging, &H::UnlockMilkPackaging},
-    {&H::IsLeatherFactoryUnlock, &UpgradableItem::unlock_Cost_leatherFactory, &H::UnlockLeatherFactory},
-    {&H::IsCheeseFactoryUnlock, &UpgradableItem::unlock_Cost_cheeseFactory, &H::UnlockCheeseFactory},
-    {&H::IsMilkShakeFactoryUnlock, &UpgradableItem::unlock_Cost_milkShakeFactory, &H::UnlockMilkShakeFactory},
+    {FarmStation::Milking, &H::UnlockMilking},
+    {FarmStation::MeatFactory, &H::UnlockMeatFactory},
+    {FarmStation::MilkPackaging, &H::UnlockMilkPackaging},
+    {FarmStation::LeatherFactory, &H::UnlockLeatherFactory},
+    {FarmStation::CheeseFactory, &H::UnlockCheeseFactory},
+    {FarmStation::MilkShakeFactory, &H::UnlockMilkShakeFactory},
 };
 
 // The flag that must be set before a station's page can be opened; null for the two open from the start.
@@ -113,15 +115,49 @@ std::string_view PlayerKindName(PlayerKind kind) {
     return "";
 }
 
-void SimulatedPlayer::Frame(engine::Scene& scene, std::uint64_t frame) {
+void SimulatedPlayer::Frame(GameSession& session, std::uint64_t frame) {
+    engine::Scene& scene = session.Engine().CurrentScene();
     if (kind_ == PlayerKind::Greedy && frame % kGreedyEveryFrames == 0) {
         // One purchase a look: the game's own cooldowns and the effects of each settle in between.
         if (!BuyNextStation()) BuyBestUpgrade();
         WatchOfferedVideos();
+        ClaimLevel(scene, frame);
     }
+    if (kind_ == PlayerKind::Idle && frame % kIdleVisitFrames == 0) Leave(session);
     if (frame % kCasualEveryFrames != 0) return;
     FollowFirstRunPanel(scene);
-    if (kind_ != PlayerKind::Idle) TendTheFarm(scene);
+    if (kind_ == PlayerKind::Idle) return CollectOffline(scene);
+    TendTheFarm(scene);
+    if (kind_ == PlayerKind::Casual) ClaimLevel(scene, frame);
+}
+
+void SimulatedPlayer::Leave(GameSession& session) {
+    // The game goes to the background, the device's clock moves on, and the game comes back.
+    session.Engine().Pause(true);
+    session.Clock().Advance(kIdleAwaySeconds);
+    session.Engine().Pause(false);
+}
+
+void SimulatedPlayer::CollectOffline(engine::Scene& scene) {
+    if (auto* panel = scene.FindObjectOfType<OffLinePanel>(); panel && !panel->Collected())
+        panel->OnClickCollect();
+}
+
+void SimulatedPlayer::ClaimLevel(engine::Scene& scene, std::uint64_t frame) {
+    auto* level = scene.FindObjectOfType<LevelUpScript>();
+    if (!level || !level->isLevelUpPanelOpen || level->Closing()) {
+        videoAskedAt_.reset();
+        return;
+    }
+    if (kind_ == PlayerKind::Greedy && !videoAskedAt_) {
+        videoAskedAt_ = frame;
+        return level->OnClickWatchVideo();
+    }
+    // A video that never came (or the casual player's choice): the reward without it, once its button
+    // shows.
+    const bool videoGaveUp = !videoAskedAt_ || frame - *videoAskedAt_ > kVideoPatienceFrames;
+    const bool noThanksShown = level->noThanksButton && level->noThanksButton->ActiveInHierarchy();
+    if (videoGaveUp && noThanksShown && !engine::LocalAdKit::Get().Showing()) level->OnClickNoThanks();
 }
 
 void SimulatedPlayer::FollowFirstRunPanel(engine::Scene& scene) {
@@ -149,14 +185,14 @@ bool SimulatedPlayer::BuyNextStation() {
     CharacterHandler* farm = CharacterHandler::Instance();
     DataStructure* store = DataStructure::Instance();
     if (!farm || !store) return false;
-    for (const StationPurchase& station : kStationPurchases) {
-        if (Bought(farm->*station.flag)) continue;
-        // The lock's own rule: more money than the price.
-        if (!(store->gameCurrency.RealValue() > (store->baseValue.*station.price).RealValue())) return false;
+    for (const StationPurchase& next : kStationPurchases) {
+        const PurchaseRefusal refusal = farm->CanUnlock(next.station);
+        if (refusal == PurchaseRefusal::AlreadyBought) continue;
+        if (refusal != PurchaseRefusal::None) return false;
         const IdleCurrency before = store->gameCurrency;
-        (farm->*station.unlock)();
+        (farm->*next.unlock)();
         Pay(before);
-        return Bought(farm->*station.flag);
+        return true;
     }
     return false;
 }
@@ -172,7 +208,7 @@ bool SimulatedPlayer::BuyBestUpgrade() {
     for (const UpgradeStation& station : UpgradeStations()) {
         StoredInt H::*openedBy = OpenedBy(station.type);
         if (openedBy && !Bought(farm->*openedBy)) continue;
-        if (upgrades->CanBuyUpgrade(station.type) != UpgradeRefusal::None) continue;
+        if (upgrades->CanBuyUpgrade(station.type) != PurchaseRefusal::None) continue;
         const StationFigures figures = station.figures(*store);
         const double price = figures.price.RealValue();
         const double value = price > 0 ? Improvement(figures) / price : 0;

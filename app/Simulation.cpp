@@ -59,7 +59,7 @@ void Simulation::Run(std::ostream* progress) {
     session_->Step(engine::kFixedStep);
     Record(0);
     for (std::uint64_t frame = 1; frame <= frames; ++frame) {
-        player_.Frame(session_->Engine().CurrentScene(), frame);
+        player_.Frame(*session_, frame);
         session_->Step(engine::kFixedStep);
         if (frame % kFramesPerSecond == 0) timeline_.Watch(*session_, double(frame) / kFramesPerSecond);
         if (frame % kFramesPerMinute == 0) Record(frame);

@@ -104,7 +104,7 @@ void Markers(const Timeline& timeline, const Scale& scale, std::ostream& out) {
 }
 
 void Legend(std::string_view title, std::ostream& out) {
-    out << "<g font-size=\"14\">\n<text x=\"" << kLeft << "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">"
+    out << "<g font-size=\"13\">\n<text x=\"" << kLeft << "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">"
         << title << "</text>\n";
     const struct {
         const char* colour;
@@ -114,12 +114,12 @@ void Legend(std::string_view title, std::ostream& out) {
                    {kEarningsColour, "earnings per second", false},
                    {kUnlockColour, "station bought", true},
                    {kLevelColour, "player level (top)", false}};
-    double x = kLeft + 330;
+    double x = kLeft + 380;
     for (const auto& e : entries) {
         out << "<line x1=\"" << x << "\" y1=\"20\" x2=\"" << x + 24 << "\" y2=\"20\" stroke=\"" << e.colour
             << "\" stroke-width=\"3\"" << (e.dashed ? " stroke-dasharray=\"5 4\"" : "") << "/>\n<text x=\""
             << x + 30 << "\" y=\"25\">" << e.text << "</text>\n";
-        x += 50 + 8.5 * double(std::string_view(e.text).size());
+        x += 48 + 7.5 * double(std::string_view(e.text).size());
     }
     out << "</g>\n";
 }

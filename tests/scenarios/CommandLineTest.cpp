@@ -162,7 +162,8 @@ TEST(CommandLineTest, WithTheTestAdsAVideoPaysTheMomentItIsWatched) {
 // A short simulation through the executable: its report files, the milestone table on standard output.
 TEST(CommandLineTest, TheSimulatorWritesItsReportAndMilestones) {
     TempFolder report;
-    const Outcome o = RunBinary("--simulate 0.05 --player greedy --seed 2 --report " + report.Path().string(), "", false);
+    const Outcome o =
+        RunBinary("--simulate 0.05 --player greedy --seed 2 --report " + report.Path().string(), "", false);
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("game time  milestone"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("milking bought"), std::string::npos) << o.out;
