@@ -207,6 +207,14 @@ void UIHandler::Update() {
     if (engine::Input::Get().BackPressed()) CloseTopmostPanel();
 }
 
+bool UIHandler::CloseOfferPanel() {
+    if (!offerPanels) return false;
+    for (int i = offerPanels->ChildCount() - 1; i >= 0; --i)
+        if (engine::GameObject& offer = offerPanels->Child(i); offer.ActiveSelf())
+            return CallOperationOn(offer, "OnClickNoThanks");
+    return false;
+}
+
 void UIHandler::CloseTopmostPanel() {
     // A message box can sit over the settings screen (the privacy button's): it goes first.
     if (PopUp* popUp = PopUp::Instance(); popUp && popUp->CloseBox()) return;
@@ -214,6 +222,7 @@ void UIHandler::CloseTopmostPanel() {
         if (SettingScreen) CallOperationOn(*SettingScreen, "OnClickCloseButton");
         return;
     }
+    if (CloseOfferPanel()) return;
     if (storepanel && storepanel->ActiveSelf()) return OnClickCloseStore();
     if (UpgradeHandler* upgrades = UpgradeHandler::Instance(); upgrades && isUpgradePanelOpen)
         upgrades->OnClickCloseUpgrade();

@@ -71,8 +71,8 @@ public:
     void OfflineRewardCollected();
     // Whether the pointer is over an object of the interface (UI layer).
     bool IsPointerOverUIObject() const;
-    // The back key closes the topmost panel open: a message box, the settings screen, the store, then
-    // the upgrade panel.
+    // The back key closes the topmost panel open: a message box, the settings screen, an offer (its
+    // no-thanks), the store, then the upgrade panel.
     void CloseTopmostPanel();
 
     // ---- animations ------------------------------------------------------------------------------
@@ -141,6 +141,7 @@ public:
     engine::GameObject* TapOnBothBabyButtonTutorial = nullptr;
     engine::GameObject* zoomInZoomOutTutorial = nullptr;
     engine::GameObject* upgradeButtonTutoHand = nullptr;
+    engine::GameObject* offerPanels = nullptr;  // where the rewarded-video offers open
 
 private:
     int Preference(std::string_view key, int def) const;
@@ -149,6 +150,8 @@ private:
     // Away time and the offline panel, once per return; false when there was nothing to measure.
     bool MeasureAwayTime();
     void RecordQuitTime();
+    // Declines the offer on screen, if one is; false when none is open.
+    bool CloseOfferPanel();
 
     // The icons' attention cycles: on for 2 seconds, then again 5 seconds later.
     void StartIconCycle(engine::Animator* icon, std::string_view stop);

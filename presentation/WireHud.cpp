@@ -108,6 +108,7 @@ UIHandler& AttachUIHandler(engine::Scene& scene, engine::GameObject& hud) {
     ui.TapOnBothBabyButtonTutorial = Find(scene, "Canvas/Tutorial/TapOnBothBabyButtonTutorial");
     ui.zoomInZoomOutTutorial = Find(scene, "Canvas/Tutorial/zoomInZoomOutTutorial");
     ui.upgradeButtonTutoHand = Find(scene, "Canvas/Tutorial/upgradeButtonTutoHand");
+    ui.offerPanels = Find(scene, "Canvas/Panels/RvPanels");
     return ui;
 }
 

@@ -1,8 +1,9 @@
 // The opening of the game as a new player plays it in the window, with SDL mouse events: the first-run
 // panel's two guided taps, the rest of the ten calves from the bottom bar, the feeding wait area's
 // manager tapped while milking is still locked (its hint takes the camera to the lock), milking bought by
-// a tap on the lock, and the wait area's cows sent on. Screenshots are written at three moments into the
-// build folder: playthrough_1_first_run.png, playthrough_2_ten_calves.png, playthrough_3_milking.png.
+// a tap on the lock, the wait area's cows sent on, and a drag that brings the meat factory into view.
+// Screenshots are written at four moments into the build folder: playthrough_1_first_run.png,
+// playthrough_2_ten_calves.png, playthrough_3_milking.png, playthrough_4_meat_factory.png.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -170,6 +171,16 @@ TEST_F(PlaythroughTest, TheOpeningFromTheFirstRunPanelToMilking) {
     Click(TapPointOf("Farm/Stations/FeedingWaitArea/Manager"));
     EXPECT_GT(game.Farm().CowCount_WhoStartedForMilking.Get() + game.Farm().CowInMilking.Get(), 0);
     Screenshot(Render(240), "playthrough_3_milking.png");
+
+    // 4. One finger drawn down the farm brings the meat factory's lock into view, between the bars.
+    const float width = float(engine::Screen::Width()), height = float(engine::Screen::Height());
+    Drag({width * 0.5f, height * 0.7f}, {width * 0.5f, height * 0.3f});
+    const engine::FrameImage afterDrag = Render(1);
+    const Vec2 lock = game.ScreenPointOf(game.Find("Farm/Stations/MeatFactory/Lock").transform().Position());
+    EXPECT_GT(lock.y, UiCentre(game.Find("Canvas/BottomHUD")).y);
+    EXPECT_LT(lock.y, UiCentre(game.Find("Canvas/TopHUD")).y);
+    EXPECT_TRUE(lock.x > 0 && lock.x < width);
+    Screenshot(afterDrag, "playthrough_4_meat_factory.png");
 }
 
 }  // namespace

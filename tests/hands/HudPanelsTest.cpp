@@ -76,6 +76,27 @@ TEST_F(HudPanelsTest, TheBackKeyClosesTheStoreAndTheUpgradePanelButLeavesTheSett
     EXPECT_FALSE(game.Hud().isUpgradePanelOpen);
 }
 
+class NoThanksCounter : public engine::Behaviour<NoThanksCounter> {
+public:
+    static void DeclareOperations(engine::OperationTable& ops) {
+        ops.Add<&NoThanksCounter::OnClickNoThanks>("OnClickNoThanks");
+    }
+    void OnClickNoThanks() { ++declined; }
+    int declined = 0;
+};
+
+TEST_F(HudPanelsTest, TheBackKeyDeclinesTheOfferOnScreen) {
+    engine::GameObject& offer = game.Scene().CreateObject("Offer", &game.Find("Canvas/Panels/RvPanels"));
+    auto& counter = offer.AddComponent<NoThanksCounter>();
+    engine::Input::Get().InjectBack();
+    game.Step();
+    EXPECT_EQ(counter.declined, 1);
+    offer.SetActive(false);
+    engine::Input::Get().InjectBack();
+    game.Step();
+    EXPECT_EQ(counter.declined, 1);
+}
+
 TEST_F(HudPanelsTest, TheBottomBarSlidesAwayForTheUpgradePanelAndBack) {
     auto& bar = *game.Find("Canvas/BottomHUD").GetComponent<engine::RectTransform>();
     game.Hud().CloseBottomHUD();
