@@ -44,8 +44,8 @@ std::string Bytes(const std::filesystem::path& file) {
 std::string Script(const std::filesystem::path& shots) {
     const std::string breed = "press Canvas/BottomHUD/BreedButtons/";
     return "pref int IsFirstLaunch 1\npref int AllTutorialStep 1\nrestart\n" + breed +
-           "BlackCowButton\nadvance 5.5\nstate\nscreenshot " + (shots / "before.png").string() + "\n" + breed +
-           "BrownCowButton\nadvance 1\n" + breed + "BlackCowButton\nadvance 2\nstate\nscreenshot " +
+           "BlackCowButton\nadvance 5.5\nstate\nscreenshot " + (shots / "before.png").string() + "\n" +
+           breed + "BrownCowButton\nadvance 1\n" + breed + "BlackCowButton\nadvance 2\nstate\nscreenshot " +
            (shots / "after.png").string() + "\n";
 }
 
