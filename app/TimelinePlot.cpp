@@ -10,7 +10,9 @@ namespace dalvony {
 namespace {
 
 constexpr double kWidth = 1100, kHeight = 640;
-constexpr double kLeft = 80, kRight = 30, kTop = 70, kBottom = 60;
+constexpr double kLeft = 80, kRight = 30, kTop = 90, kBottom = 60;
+// Level labels closer than this (pixels) to the last one drawn are left out; their marks stay.
+constexpr double kLevelLabelGap = 30;
 constexpr double kPlotWidth = kWidth - kLeft - kRight, kPlotHeight = kHeight - kTop - kBottom;
 constexpr const char* kMoneyColour = "#1f77b4";
 constexpr const char* kEarningsColour = "#e67e22";
@@ -85,6 +87,7 @@ void Line(const Timeline& timeline, const Scale& scale, double TimelineRow::*val
 // Stations bought: a dashed line across the plot with the station's name; levels: a tick on the top.
 void Markers(const Timeline& timeline, const Scale& scale, std::ostream& out) {
     int unlockRow = 0;
+    double lastLevelLabel = -kLevelLabelGap;
     out << "<g font-size=\"11\">\n";
     for (const Milestone& m : timeline.Milestones()) {
         const std::string x = Fixed(scale.X(m.seconds));
@@ -96,7 +99,10 @@ void Markers(const Timeline& timeline, const Scale& scale, std::ostream& out) {
                 << "\" dx=\"3\" fill=\"" << kUnlockColour << "\">" << m.name << "</text>\n";
         } else if (m.kind == Milestone::Kind::Level) {
             out << "<path d=\"M" << x << ' ' << kTop << " l-5 -10 h10 z\" fill=\"" << kLevelColour
-                << "\"/>\n<text x=\"" << x << "\" y=\"" << kTop - 13 << "\" text-anchor=\"middle\" fill=\""
+                << "\"/>\n";
+            if (scale.X(m.seconds) - lastLevelLabel < kLevelLabelGap) continue;
+            lastLevelLabel = scale.X(m.seconds);
+            out << "<text x=\"" << x << "\" y=\"" << kTop - 13 << "\" text-anchor=\"middle\" fill=\""
                 << kLevelColour << "\">" << m.name.substr(m.name.find(' ') + 1) << "</text>\n";
         }
     }
@@ -114,11 +120,11 @@ void Legend(std::string_view title, std::ostream& out) {
                    {kEarningsColour, "earnings per second", false},
                    {kUnlockColour, "station bought", true},
                    {kLevelColour, "player level (top)", false}};
-    double x = kLeft + 380;
+    double x = kLeft;
     for (const auto& e : entries) {
-        out << "<line x1=\"" << x << "\" y1=\"20\" x2=\"" << x + 24 << "\" y2=\"20\" stroke=\"" << e.colour
+        out << "<line x1=\"" << x << "\" y1=\"46\" x2=\"" << x + 24 << "\" y2=\"46\" stroke=\"" << e.colour
             << "\" stroke-width=\"3\"" << (e.dashed ? " stroke-dasharray=\"5 4\"" : "") << "/>\n<text x=\""
-            << x + 30 << "\" y=\"25\">" << e.text << "</text>\n";
+            << x + 30 << "\" y=\"51\">" << e.text << "</text>\n";
         x += 48 + 7.5 * double(std::string_view(e.text).size());
     }
     out << "</g>\n";

@@ -44,8 +44,10 @@ TEST(SimulationTest, AnHourOfEachPlayerKeepsTheFarmSoundAndRanksThePlayers) {
             ASSERT_TRUE(again.Boot());
             const nlohmann::json counts =
                 nlohmann::json::parse(engine::ToJson(CharacterHandler::Instance()->countData));
-            for (const auto& [name, value] : counts.items())
-                if (value.is_number()) EXPECT_GE(value.get<double>(), 0) << name;
+            for (const auto& [name, value] : counts.items()) {
+                if (!value.is_number()) continue;
+                EXPECT_GE(value.get<double>(), 0) << name;
+            }
         }
         EXPECT_FALSE(engine::Log::Captured("corrected"));
         engine::Log::StopCapture();
