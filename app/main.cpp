@@ -2,6 +2,7 @@
 // step, and so does a machine with no display (saying so in one line).
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -103,7 +104,8 @@ bool UsableDataFolder(const std::filesystem::path& root) {
 
 #if DALVONY_HAS_CLIENT
 // The game in its window on the real clock; nothing when no window opens (`whyNot` says why).
-std::optional<int> RunClient(const Options& o, const std::filesystem::path& dataRoot, std::string& whyNot) {
+std::optional<int> RunClient(const Options& o, const std::filesystem::path& dataRoot, std::string& whyNot,
+                             std::chrono::steady_clock::time_point startedAt) {
     dalvony::GameSession session({dataRoot, o.seed, std::nullopt}, Kits(o, true));
     engine::ClientOptions client;
     if (o.window.width && o.window.height)
@@ -116,6 +118,7 @@ std::optional<int> RunClient(const Options& o, const std::filesystem::path& data
         if (!client.frames) client.frames = dalvony::kScreenshotFrames;
     }
     client.benchFrames = o.window.benchFrames;
+    client.startedAt = startedAt;
     auto window = engine::Client::Open(session.Engine(), client, whyNot);
     if (!window) return std::nullopt;
     // A played window shows the loading screen (and the consent prompt); automated runs count their
@@ -145,6 +148,7 @@ std::optional<int> RunScriptInWindow(const Options& o, const std::filesystem::pa
 }  // namespace
 
 int main(int argc, char** argv) {
+    [[maybe_unused]] const auto startedAt = std::chrono::steady_clock::now();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     dalvony::CommandLine line = dalvony::ParseCommandLine(args);
     switch (line.request) {
@@ -189,7 +193,7 @@ int main(int argc, char** argv) {
         std::string whyNot;
         std::istream& script = scriptFile ? *scriptFile : std::cin;
         if (auto code = options.script ? RunScriptInWindow(options, *dataRoot, script, whyNot)
-                                       : RunClient(options, *dataRoot, whyNot))
+                                       : RunClient(options, *dataRoot, whyNot, startedAt))
             return *code;
         std::fprintf(stderr, "dalvony: no display available (%s): running the headless game instead\n",
                      whyNot.c_str());

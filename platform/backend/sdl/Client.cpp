@@ -139,6 +139,11 @@ bool Client::Frame(float dt, FrameImage* capture) {
                  ReadFramebuffer(drawable.width, drawable.height));
     }
     window_->Present();
+    if (!presented_ && options_.startedAt)
+        Log::Info("first frame on screen " +
+                  std::to_string(int(Milliseconds(std::chrono::steady_clock::now() - *options_.startedAt))) +
+                  " ms after the start");
+    presented_ = true;
     return !quit_;
 }
 

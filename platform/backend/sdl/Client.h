@@ -3,6 +3,7 @@
 // Game code never sees it; it steps the engine like the headless loop does, on real time.
 // This header is free of SDL and OpenGL, so the executable can include it.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,8 @@ struct ClientOptions {
     std::optional<std::filesystem::path> screenshot;
     // Render this many frames as fast as possible and print frame-time statistics.
     std::optional<std::uint64_t> benchFrames;
+    // When the program started: the first frame on screen logs how long after it came.
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 class Client {
@@ -92,6 +95,7 @@ private:
     Engine& engine_;
     ClientOptions options_;
     std::unique_ptr<Window> window_;
+    bool presented_ = false;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<ImGuiLayer> imgui_;
     std::unique_ptr<UiRenderer> ui_;

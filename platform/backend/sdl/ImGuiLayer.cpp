@@ -13,12 +13,16 @@ namespace {
 ImFont* LoadFont(const char* path) {
     ImGuiIO& io = ImGui::GetIO();
     static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2022, 0x2022, 0x2190, 0x2193, 0x2713, 0x2713, 0};
+    // Glyphs this large need no sub-pixel copies: three of them per glyph made the atlas three times the
+    // work, all of it before the first frame.
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec))
-        if (ImFont* font = io.Fonts->AddFontFromFileTTF(path, ImGuiLayer::kFontPixels, nullptr, kRanges))
+        if (ImFont* font = io.Fonts->AddFontFromFileTTF(path, ImGuiLayer::kFontPixels, &config, kRanges))
             return font;
     Log::Warning(std::string("font ") + path + " not found: texts use ImGui's built-in font");
-    ImFontConfig config;
     config.SizePixels = ImGuiLayer::kFontPixels;
     return io.Fonts->AddFontDefault(&config);
 }
