@@ -160,17 +160,6 @@ void AttachPopUp(engine::Scene& scene) {
         Attach<engine::Button>(*popUp._popUpParent).onClick.AddListener([&popUp] { popUp.OnClickOverlay(); });
 }
 
-// Buttons whose panels are not built yet wait in a hidden holder, so that none opens a blank panel,
-// whoever shows the button. Building a panel takes its button off this list.
-constexpr std::string_view kButtonsOfPanelsNotBuilt[] = {kStoreButton, kTimeTravelButton};
-
-void HoldBackButtonsOfPanelsNotBuilt(engine::Scene& scene, engine::GameObject& hud) {
-    engine::GameObject& holder = engine::CreateUIObject(scene, "PanelsNotBuilt", &hud);
-    holder.SetActive(false);
-    for (std::string_view path : kButtonsOfPanelsNotBuilt)
-        if (engine::GameObject* button = Find(scene, path)) button->SetParent(&holder, false);
-}
-
 engine::GameObject& UiObject(engine::Scene& scene, std::string name, engine::GameObject& parent,
                              engine::Vec2 size, engine::Vec2 at) {
     engine::GameObject& object = engine::CreateUIObject(scene, std::move(name), &parent);
@@ -311,7 +300,6 @@ void WireHud(engine::Scene& scene, const MainSceneAssets& assets) {
     if (BottomHUD* bottom = AttachBottomHUD(scene)) BindButtons(scene, ui, *bottom);
     AttachPopUp(scene);
     AttachTutorialPanel(scene);
-    HoldBackButtonsOfPanelsNotBuilt(scene, *hud);
     DragCamera2D* camera = AttachCamera(scene, assets.farm.camera);
     CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true);
     if (!farm) {

@@ -8,6 +8,7 @@
 #include "presentation/WireHud.h"
 #include "presentation/WireMotion.h"
 #include "presentation/WireSettings.h"
+#include "progression/WireBoosts.h"
 #include "progression/WireOffers.h"
 #include "progression/WireRewards.h"
 #include "progression/WireUpgrades.h"
@@ -28,6 +29,7 @@ void RegisterGameSetups() {
     AddMainSceneSetup("upgrades", WireUpgrades);
     AddMainSceneSetup("offers", WireOffers);
     AddMainSceneSetup("rewards", WireRewards);
+    AddMainSceneSetup("boosts", WireBoosts);
     // The settings' privacy button shows the consent prompt again.
     AddMainSceneSetup("consent",
                       [](engine::Scene& scene, const MainSceneAssets&) { ConsentPanel::AddTo(scene); });
