@@ -20,7 +20,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
+#include "presentation/PopUp.h"
+#include "presentation/PopupInfo.h"
+#include "progression/TimeTravel.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
 
@@ -174,6 +178,24 @@ Json UpgradePanel(const UpgradeHandler& upgrades) {
     return {{"open", upgrades.IsOpen()}, {"page", page}};
 }
 
+// The time-travel panel's page in front ("MainBg", "TimeRunningBg", "RewardBg"), or "" with none open.
+std::string TimeTravelPage(const engine::Scene& scene) {
+    for (const TimeTravel* panel : scene.FindObjectsOfType<TimeTravel>(false))
+        for (const engine::GameObject* page : {panel->rewardBg, panel->timeRunningBg, panel->mainBg})
+            if (page && page->ActiveSelf()) return page->Name();
+    return "";
+}
+
+// The message box on screen: its title and text, or null.
+Json MessageBox() {
+    const PopUp* popUp = PopUp::Instance();
+    const engine::GameObject* box = popUp ? popUp->Box() : nullptr;
+    const PopupInfo* info = box ? box->GetComponent<PopupInfo>() : nullptr;
+    if (!info) return nullptr;
+    return {{"title", info->title ? info->title->text : ""},
+            {"text", info->description ? info->description->text : ""}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json BuildStateLine(GameSession& session) {
@@ -203,6 +225,8 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
     if (session.InMainScene()) {
         state["visible"] = Visible(session.Engine().CurrentScene());
         state["hudButtons"] = HudButtons(session.Engine().CurrentScene());
+        state["timeTravel"] = TimeTravelPage(session.Engine().CurrentScene());
+        state["popUp"] = MessageBox();
     }
     if (session.InMainScene()) {
         const engine::Camera* camera = engine::Camera::Main();

@@ -13,8 +13,8 @@
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "presentation/SoundController.h"
+#include "progression/StoreHandler.h"
 #include "services/AdsManager.h"
-#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -113,7 +113,7 @@ void DataStructure::Start() {
     ReadAllData();
     Init();
     if (CharacterHandler* farm = CharacterHandler::Instance()) farm->Init();
-    unbuilt::StoreHandler.InitStore();
+    if (StoreHandler* store = StoreHandler::Instance()) store->InitStore();
     Invoke("InvokeAfterDelay", 1.0f);
 }
 

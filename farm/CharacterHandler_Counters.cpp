@@ -5,7 +5,7 @@
 #include "farm/CharacterHandler.h"
 #include "farm/FarmQueues.h"
 #include "presentation/UIHandler.h"
-#include "services/Unbuilt.h"
+#include "progression/StoreHandler.h"
 
 namespace dalvony {
 namespace {
@@ -279,7 +279,8 @@ void CharacterHandler::MilkLoaded(std::int32_t CountData::*reservation, std::int
 void CharacterHandler::CalfBred() {
     CowCreatedFromBreeding.Add(1);
     CowCount_WhoStartForFeeding.Add(1);
-    if (CowCreatedFromBreeding.Get() == 1) unbuilt::StoreHandler.InitStore();
+    if (CowCreatedFromBreeding.Get() == 1)
+        if (StoreHandler* store = StoreHandler::Instance()) store->InitStore();
 }
 
 void CharacterHandler::CowLeavesFeeding() {

@@ -21,6 +21,10 @@ float CanvasUnitsPerPixel(const engine::RectTransform& rect) {
 
 }  // namespace
 
+void DragScroll::DeclareOperations(engine::OperationTable& ops) {
+    ops.Add<&DragScroll::ScrollBy>("ScrollBy");
+}
+
 void DragScroll::ScrollBy(float by) {
     auto* viewport = GetComponent<engine::RectTransform>();
     auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;

@@ -19,13 +19,15 @@ public:
     // Further than this (screen pixels) a press is a drag, not a tap.
     static constexpr float kDragThreshold = 20;
 
+    static void DeclareOperations(engine::OperationTable& ops);
+
     engine::GameObject* content = nullptr;
     float wheelStep = 160;  // canvas units per wheel notch
 
     void Update() override;
     void OnDisable() override;
 
-    // Moves the content by `by` canvas units (up is positive), within its ends.
+    // Moves the content by `by` canvas units (up shows what lies further down), within its ends.
     void ScrollBy(float by);
 
 private:

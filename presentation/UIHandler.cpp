@@ -16,8 +16,9 @@
 #include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UiTweens.h"
+#include "progression/StoreHandler.h"
+#include "progression/TimeTravel.h"
 #include "progression/UpgradeHandler.h"
-#include "services/Unbuilt.h"
 
 namespace dalvony {
 namespace {
@@ -200,7 +201,7 @@ void UIHandler::CloseBottomHUD() {
 }
 
 void UIHandler::UpdateStoreValues() {
-    unbuilt::StoreHandler.Init();
+    if (StoreHandler* store = StoreHandler::Instance()) store->Init();
 }
 
 void UIHandler::Update() {
@@ -223,6 +224,8 @@ void UIHandler::CloseTopmostPanel() {
         return;
     }
     if (CloseOfferPanel()) return;
+    for (TimeTravel* panel : scene().FindObjectsOfType<TimeTravel>())
+        if (panel->OnPackPage()) return panel->OnClickCloseButton();
     if (storepanel && storepanel->ActiveSelf()) return OnClickCloseStore();
     if (UpgradeHandler* upgrades = UpgradeHandler::Instance(); upgrades && isUpgradePanelOpen)
         upgrades->OnClickCloseUpgrade();

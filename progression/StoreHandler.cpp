@@ -123,7 +123,7 @@ void StoreHandler::OnClick_2x_Callback() {
 void StoreHandler::OnClickWatchVideoForDimond() {
     TapFeedback(HapticTouch::First);
     engine::Log::Info("Dimond Watch video clicked");
-    offer_panel::WatchVideo(RewardStore<&StoreHandler::WatchVideoCallBack>);
+    offer_panel::WatchVideo(RewardStore<&StoreHandler::WatchVideoCallBack>, videoNotAvailableText);
 }
 
 void StoreHandler::WatchVideoCallBack() {

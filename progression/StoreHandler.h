@@ -35,6 +35,7 @@ public:
     static int PackPrice(int id);
     static IdleCurrency& PackMoney(int id);
 
+    // Shown by either video button when no video is ready (the farm's own message lies under the store).
     engine::GameObject* videoNotAvailableText = nullptr;
     engine::GameObject* particleObject = nullptr;
     engine::ParticleSystem* particle = nullptr;

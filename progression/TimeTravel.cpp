@@ -155,8 +155,8 @@ void TimeTravel::OnClickWatchVideo_Callback() {
 
 void TimeTravel::StartTimerPage() {
     // A second pick while the pack page slides away (a double tap) changes nothing.
-    if (chosen_) return;
-    chosen_ = true;
+    if (packPageDone_) return;
+    packPageDone_ = true;
     if (timeRunningBg) {
         timeRunningBg->SetActive(true);
         SlideIn(*timeRunningBg);
@@ -227,8 +227,14 @@ void TimeTravel::OnClickOk() {
     });
 }
 
+bool TimeTravel::OnPackPage() const {
+    return !packPageDone_ && mainBg && mainBg->ActiveSelf();
+}
+
 void TimeTravel::OnClickCloseButton() {
     TapFeedback(HapticTouch::First);
+    if (packPageDone_) return;
+    packPageDone_ = true;
     engine::TweenHandle leave = TweenX(gameObject(), kPanelGone, kPageSlide);
     if (leave.IsPlaying())
         leave.OnComplete([this] { Destroy(); });

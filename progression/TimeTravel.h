@@ -82,6 +82,8 @@ public:
     void OnClickWatchVideo_Callback();
     void OnClickCloseButton();
     void OnClickOk();
+    // The pack page is in front and can still be closed (the back key closes it).
+    bool OnPackPage() const;
     void Update() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
@@ -109,8 +111,8 @@ private:
     void SlideOut(engine::GameObject& page, std::function<void()> then);
     void Destroy();
 
-    bool chosen_ = false;     // a pack is picked: the timer page has started
-    bool collected_ = false;  // the reward is paid
+    bool packPageDone_ = false;  // a pack is picked or the panel is closing
+    bool collected_ = false;     // the reward is paid
 };
 
 }  // namespace dalvony

@@ -67,12 +67,6 @@ void EmptyAll();
 
 // ---- the groups, one per missing class -----------------------------------------------------------
 
-struct StoreHandlerSlots {
-    // The one-time set-up at start (and at the first calf): contents placed, then Init.
-    Slot<void()> InitStore{"StoreHandler", "InitStore"};
-    // The offers refreshed (the HUD's UpdateStoreValues).
-    Slot<void()> Init{"StoreHandler", "Init"};
-};
-inline StoreHandlerSlots StoreHandler;
+// None today: every class the game calls is built.
 
 }  // namespace dalvony::unbuilt

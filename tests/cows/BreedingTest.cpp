@@ -10,6 +10,7 @@
 #include "presentation/UIHandler.h"
 #include "tests/cows/FarmLedger.h"
 #include "tests/support/SoundsHeard.h"
+#include "tests/support/StoreSetUps.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnbuiltCalls.h"
 
@@ -24,7 +25,6 @@ class Breeding : public ::testing::Test {
 protected:
     Breeding() {
         dalvony::CharacterHandler& h = farm.Handler();
-        calls.Note(dalvony::unbuilt::StoreHandler.InitStore, "init store");
         using S = dalvony::SoundController;
         for (engine::AudioSource* const* cow : {&S::cow0, &S::cow1, &S::cow2, &S::cow3, &S::cow4})
             heard.Watch(*cow, "moo");
@@ -88,9 +88,13 @@ TEST_F(Breeding, TheTenthCalfEndsTheOpeningPhaseOnce) {
 }
 
 TEST_F(Breeding, TheFirstCalfStartsTheCowSoundsAndTheStore) {
-    farm.BreedCalf();
-    farm.BreedCalf();
-    EXPECT_EQ(Count("init store"), 1);
+    dalvony_test::StoreSetUps store(farm.Scene());
+    int setUps = 0;
+    for (int calf = 0; calf < 2; ++calf) {
+        farm.BreedCalf();
+        setUps += store.SetUpSinceLastLook();
+    }
+    EXPECT_EQ(setUps, 1) << "the first calf sets the store up";
     farm.RunSeconds(30);
     EXPECT_GE(Count("moo"), 1);
 }

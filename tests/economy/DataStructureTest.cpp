@@ -44,9 +44,9 @@ TEST_F(DataStructureTest, StartUpRunsInItsFixedOrder) {
     scene.Step();
     const std::vector<std::string> expected = {
         "PlayBackgroundMusic",
-        "InitStore",
     };
     EXPECT_EQ(scene.Calls(), expected);
+    EXPECT_TRUE(scene.Setups().SetUpSinceLastLook()) << "the store is set up";
     // (The truck fleet's start one second later is in FarmCallsTest.cpp.)
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A main scene with only the data store in it, on an engine with a preference store and a data folder
 // in a given folder (so that a second scene can read what the first saved), the sound sources and the
-// service kits. A journal holds the music's start, the store's calls into classes not built yet
-// ("InitStore") and the analytics events it reports ("feeding_level_upgrade currentlevel=3").
+// service kits, and a store without its screen. A journal holds the music's start and the analytics
+// events the store reports ("feeding_level_upgrade currentlevel=3").
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "platform/services/ServiceKits.h"
 #include "tests/support/GameSounds.h"
 #include "tests/support/SoundsHeard.h"
+#include "tests/support/StoreSetUps.h"
 #include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
@@ -72,6 +73,7 @@ public:
         sounds_.emplace(scene);
         store_ = &scene.CreateObject("DataStructure").AddComponent<dalvony::DataStructure>();
         store_->baseValue = AssetBaseValues();
+        storeSetUps_.emplace(scene);
         Record();
         scene.EndBuild();
     }
@@ -91,6 +93,8 @@ public:
         return std::find(Calls().begin(), Calls().end(), call) != Calls().end();
     }
     void ForgetCalls() { calls_.lines.clear(); }
+    // The store the start-up sets up.
+    StoreSetUps& Setups() { return *storeSetUps_; }
 
     // One frame runs the start-up sequence.
     void Step(int frames = 1) {
@@ -100,11 +104,6 @@ public:
 private:
     void Record() {
         heard_.Watch(dalvony::SoundController::BgPlay, "PlayBackgroundMusic");
-        // A music started before the store's set-up comes before it in the journal.
-        calls_.NoteWith(dalvony::unbuilt::StoreHandler.InitStore, [this] {
-            heard_.Collect(calls_.lines);
-            return "InitStore";
-        });
         auto report = [this](const engine::GameEvent& event) {
             std::string line = event.name;
             for (const auto& [parameter, value] : event.parameters)
@@ -120,6 +119,7 @@ private:
     engine::ServiceKits kits_;
     engine::Engine engine_;
     std::optional<GameSounds> sounds_;
+    std::optional<StoreSetUps> storeSetUps_;
     dalvony::DataStructure* store_ = nullptr;
     mutable UnbuiltCalls calls_;
     mutable SoundsHeard heard_;

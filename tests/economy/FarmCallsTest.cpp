@@ -13,7 +13,6 @@
 #include "tests/economy/CurrencyTestSupport.h"
 #include "tests/economy/EconomyScene.h"
 #include "tests/farm/FarmScene.h"
-#include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony {
 namespace {
@@ -25,7 +24,6 @@ protected:
 
     dalvony_test::ConstantsGuard constants;
     dalvony_test::FarmScene farm;
-    dalvony_test::UnbuiltCalls calls;
 };
 
 int PartsShown(const engine::GameObject* root) {
@@ -34,25 +32,16 @@ int PartsShown(const engine::GameObject* root) {
     return shown;
 }
 
-// The store's call into the store (not built yet) notes how far the farm has come: the milk-stand pool,
-// the walking records read from their file, the building parts put back to their level, and Init.
+// The farm's share of the start-up: the milk-stand pool, the walking records read from their file, the
+// building parts put back to their level, and Init; then the store is set up.
 TEST_F(FarmCallsTest, TheFarmStartsInItsPlaceOfTheStartUpOrder) {
     ASSERT_TRUE(farm.Data().Replace(CharacterHandler::kWalkingCharacterFile,
                                     R"({"walkingCharacterList":[{"characterType":0}]})"));
-    const auto progress = [this](std::string call) {
-        return [this, call] {
-            return call + ": stands " + std::to_string(h().unusedMilkingStand.size()) + ", records " +
-                   std::to_string(h().walkingCharacterData.walkingCharacterList.size()) + ", feeding parts " +
-                   std::to_string(PartsShown(h().feedingRoot)) + ", init " +
-                   std::to_string(farm.Prefs().GetInt("IsSuperMarketUnlock"));
-        };
-    };
-    calls.NoteWith(unbuilt::StoreHandler.InitStore, progress("InitStore"));
     farm.Step();
-    const std::vector<std::string> expected = {
-        "InitStore: stands 4, records 1, feeding parts 1, init 1",
-    };
-    EXPECT_EQ(calls.lines, expected);
+    EXPECT_EQ(h().unusedMilkingStand.size(), 4u);
+    EXPECT_EQ(h().walkingCharacterData.walkingCharacterList.size(), 1u);
+    EXPECT_EQ(farm.Prefs().GetInt("IsSuperMarketUnlock"), 1) << "the farm's Init ran";
+    EXPECT_TRUE(farm.Setups().SetUpSinceLastLook());
     EXPECT_TRUE(SoundController::isplaying(SoundController::BgPlay)) << "the start-up starts the music";
     // Every station's parts are back to its level 0.
     for (engine::GameObject* root :

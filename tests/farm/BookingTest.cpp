@@ -346,10 +346,11 @@ TEST_F(BookingTest, TheMilkshakeAndMilkBoxStacksAreSeparate) {
 
 TEST_F(BookingTest, TheFirstCalfEverRunsTheStoresInitialisationOnce) {
     CharacterHandler& h = farm.Handler();
-    farm.Hooks().clear();  // the data store's start-up initialised the store too
+    EXPECT_TRUE(farm.Setups().SetUpSinceLastLook()) << "the data store's start-up set the store up";
     h.UpdateCount_Out(Type::Calf);
+    EXPECT_TRUE(farm.Setups().SetUpSinceLastLook());
     h.UpdateCount_Out(Type::Calf);
-    EXPECT_EQ(std::count(farm.Hooks().begin(), farm.Hooks().end(), "InitStore"), 1);
+    EXPECT_FALSE(farm.Setups().SetUpSinceLastLook()) << "only the first calf";
     EXPECT_EQ(farm.Prefs().GetInt("cowcreatedfrombreeding"), 2);
 }
 

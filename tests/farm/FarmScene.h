@@ -25,8 +25,8 @@
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
 #include "tests/support/GameSounds.h"
+#include "tests/support/StoreSetUps.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/UnbuiltCalls.h"
 
 namespace dalvony_test {
 
@@ -41,7 +41,7 @@ public:
 };
 
 // What the controller asked of the classes not built yet, and the trucks it ordered, in order
-// ("InitStore", "CreateSkinExportTruckWithQuantity 3").
+// ("CreateSkinExportTruckWithQuantity 3").
 using HookJournal = std::vector<std::string>;
 
 // The fleet's order operation of each route the farm orders by quantity.
@@ -78,7 +78,8 @@ public:
     engine::DataFolder& Data() { return data_; }
     dalvony::CharacterHandler& Handler() { return *handler_; }
     dalvony::DataStructure& Store() { return *store_; }
-    HookJournal& Hooks() { return calls_.lines; }
+    // The store the start-up and the first calf set up.
+    StoreSetUps& Setups() { return *storeSetUps_; }
     dalvony::ExportTruckHandler& Fleet() { return *fleet_; }
     // The trucks ordered since the last ForgetTrucks, as "<order operation> <quantity>".
     HookJournal TrucksOrdered() const {
@@ -156,7 +157,7 @@ private:
         engine::GameObject& farm = Object("Farm", nullptr);
         auto& h = farm.AddComponent<dalvony::CharacterHandler>();
         handler_ = &h;
-        calls_.Note(dalvony::unbuilt::StoreHandler.InitStore, "InitStore");
+        storeSetUps_.emplace(scene);
         fleet_ = &Object("Fleet", nullptr).AddComponent<dalvony::ExportTruckHandler>();
         fleet_->truckParent = &Object("Trucks", nullptr);
         // Every route has a truck (without paths: it stays where it is made).
@@ -301,13 +302,13 @@ private:
     std::unique_ptr<engine::GameObject> cowTemplate_, itemTemplate_;
     engine::Engine engine_;
     std::optional<GameSounds> sounds_;
+    std::optional<StoreSetUps> storeSetUps_;
     dalvony::CharacterHandler* handler_ = nullptr;
     dalvony::DataStructure* store_ = nullptr;
     dalvony::UIHandler* hud_ = nullptr;
     dalvony::DragCamera2D* camera_ = nullptr;
     dalvony::ExportTruckHandler* fleet_ = nullptr;
     std::vector<std::unique_ptr<engine::GameObject>> truckTemplates_;
-    UnbuiltCalls calls_;
 };
 
 }  // namespace dalvony_test

@@ -65,7 +65,7 @@ TEST(AwayTimeStartTest, AReturningPlayerGetsTheStoreOffersTheIconCyclesAndTheOff
     EXPECT_TRUE(again.Hud().IsInvoking("InvokeOffline"));
     again.RunSeconds(2.5f);
     EXPECT_TRUE(again.Shown(kOfflinePanel));
-    EXPECT_TRUE(again.Called("InitStore"));
+    EXPECT_TRUE(again.Hud().IsInvoking("UpdateStoreValues")) << "the store's offers are refreshed";
     EXPECT_TRUE(again.Hud().IsInvoking("StopTimeTravelAnimation") ||
                 again.Hud().IsInvoking("PlayTimeTravelAnimation"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The real main scene, booted headless on a data folder with the game's own wiring. A journal holds what
 // the game played, vibrated and reported ("tap", "confetti", "haptic 2", "factory_unlock factory_name
-// milking") and its calls into classes that are not built yet ("InitStore"). A second game on the same
+// milking") and its calls into classes that are not built yet. A second game on the same
 // folder is a restart: the first one quits (its save points run) when it goes.
 
 #include <algorithm>
@@ -138,10 +138,6 @@ inline void HandsGame::RecordCalls() {
     };
     session_->Kits().publisher.Subscribe(engine::AnalyticsStream::General, report);
     session_->Kits().publisher.Subscribe(engine::AnalyticsStream::UserAcquisition, report);
-    // The offers refreshed by the HUD ("InitStore", as the HUD has always called it) and the store's
-    // one-time set-up at start.
-    calls_.Note(dalvony::unbuilt::StoreHandler.Init, "InitStore");
-    calls_.Note(dalvony::unbuilt::StoreHandler.InitStore, "StoreHandler.InitStore");
 }
 
 inline engine::GameObject& HandsGame::Find(std::string_view path) {

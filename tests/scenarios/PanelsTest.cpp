@@ -1,6 +1,7 @@
-// No dead ends, played through the runner: the upgrade sheet closes by its button and by the back key,
-// the bars never show a button whose panel is not built, and a player back after more than two minutes
-// away (a pause, or a start ten minutes later) finds the farm or the offline panel, never a blank one.
+// No dead ends, played through the runner: the upgrade sheet, the store and the time-travel panel close
+// by their buttons and by the back key, the bars show every button of a player past the opening, and a
+// player back after more than two minutes away (a pause, or a start ten minutes later) finds the farm or
+// the offline panel, never a blank one.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(PanelsTest, ScriptRunsToItsEnd) {
     EXPECT_EQ(run_->exitCode, 0);
-    ASSERT_EQ(run_->states.size(), 6u);
+    ASSERT_EQ(run_->states.size(), 12u);
 }
 
 TEST_F(PanelsTest, TheUpgradeSheetClosesByItsButtonAndByTheBackKey) {
@@ -47,17 +48,20 @@ TEST_F(PanelsTest, TheUpgradeSheetClosesByItsButtonAndByTheBackKey) {
     EXPECT_FALSE(SheetUp(3));
 }
 
-TEST_F(PanelsTest, TheBarsShowNoButtonWhosePanelIsNotBuilt) {
-    for (std::size_t i = 0; i < run_->states.size(); ++i) {
+TEST_F(PanelsTest, TheStoreAndTheTimeTravelPanelCloseByTheirButtonsAndByTheBackKey) {
+    EXPECT_TRUE(Lists(State(6)["visible"], "StorePanel"));
+    for (std::size_t i : {7u, 8u}) EXPECT_FALSE(Lists(State(i)["visible"], "StorePanel")) << i;
+    EXPECT_EQ(State(9)["timeTravel"], "MainBg");
+    for (std::size_t i : {10u, 11u}) EXPECT_EQ(State(i)["timeTravel"], "") << i;
+}
+
+TEST_F(PanelsTest, TheBarsShowEveryButtonOfAPlayerPastTheOpening) {
+    for (std::size_t i : {0u, 2u, 3u, 4u, 5u, 7u, 8u, 10u, 11u}) {
         SCOPED_TRACE(i);
         const json& buttons = State(i)["hudButtons"];
-        // The bottom bar slides away while the sheet is up.
-        if (!SheetUp(i)) {
-            for (const char* shown : {"BlackCowButton", "BrownCowButton", "UpgradeButton", "AutoClickButton"})
-                EXPECT_TRUE(Lists(buttons, shown)) << shown;
-        }
-        for (const char* notBuilt : {"StoreButton", "TimeTravelButton"})
-            EXPECT_FALSE(Lists(buttons, notBuilt)) << notBuilt;
+        for (const char* shown : {"BlackCowButton", "BrownCowButton", "UpgradeButton", "AutoClickButton",
+                                  "TimeTravelButton", "SettingButton", "StoreButton"})
+            EXPECT_TRUE(Lists(buttons, shown)) << shown;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,10 +19,8 @@
 namespace dalvony {
 namespace {
 
-// The classes the game calls that are not built yet.
-constexpr std::string_view kNotBuiltYet[] = {
-    "StoreHandler",
-};
+// The classes the game calls that are not built yet: none today.
+constexpr std::array<std::string_view, 0> kNotBuiltYet{};
 
 bool Listed(std::string_view group) {
     return std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), group) != std::end(kNotBuiltYet);

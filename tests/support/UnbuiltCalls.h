@@ -1,5 +1,5 @@
 #pragma once
-// What the game asked of the classes not built yet, as journal lines ("InitStore", "haptic 2"). A
+// What the game asked of the classes not built yet, as journal lines ("haptic 2"). A
 // fixture fills the slots it watches through Note or NoteWith; every slot is emptied again when the journal
 // goes (and when it comes, so that nothing of an earlier test is left).
 
