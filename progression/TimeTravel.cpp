@@ -76,10 +76,11 @@ void TimeTravel::DeclareOperations(engine::OperationTable& ops) {
 }
 
 std::string TimeTravel::TimerText(float seconds) {
+    // The hundredths are cut, not rounded: rounded, 99.6 would show as "100".
     const double t = seconds;
     char text[64];
     std::snprintf(text, sizeof text, "%02.0f:%02.0f:%02.0f", std::floor(t / 60), std::floor(std::fmod(t, 60)),
-                  std::fmod(t, 1) * 100);
+                  std::floor(std::fmod(t, 1) * 100));
     return text;
 }
 

@@ -87,7 +87,7 @@ public:
     void Update() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
-    // "mm:ss:hh" for a time in seconds (minutes run past 59).
+    // "mm:ss:hh" for a time in seconds (minutes run past 59, hundredths from 00 to 99).
     static std::string TimerText(float seconds);
 
     // One gem pack's fields, in pack order.

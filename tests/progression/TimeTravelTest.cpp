@@ -48,8 +48,11 @@ protected:
 };
 
 TEST_F(TimeTravelTest, TimerTextShowsMinutesSecondsAndHundredths) {
-    const std::pair<float, const char*> cases[] = {
-        {0, "00:00:00"}, {61.5f, "01:01:50"}, {3600, "60:00:00"}, {86400, "1440:00:00"}};
+    const std::pair<float, const char*> cases[] = {{0, "00:00:00"},
+                                                   {61.5f, "01:01:50"},
+                                                   {59.996f, "00:59:99"},
+                                                   {3600, "60:00:00"},
+                                                   {86400, "1440:00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeTravel::TimerText(seconds), text) << seconds;
 }
 

@@ -1,0 +1,105 @@
+// Time travel and the store in the window, played with SDL mouse clicks: the bottom bar's button opens
+// the time-travel panel, a pack runs its timer and the reward page collects; the store's button opens
+// the store, whose exchange packs lie further down. Screenshots are written into the build folder:
+// boosts_1_time_travel.png, boosts_2_timer.png, boosts_3_reward.png, boosts_4_store.png,
+// boosts_5_store_exchange.png.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/backend/headless/HeadlessLoop.h"
+#include "platform/backend/sdl/Client.h"
+#include "presentation/DragScroll.h"
+#include "presentation/TopHUD.h"
+#include "tests/client/ClientFixture.h"
+#include "tests/client/VirtualDisplay.h"
+#include "tests/hands/HandsGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace dalvony_test {
+namespace {
+
+constexpr const char* kPanel = "Canvas/Panels/TimeTravelParent/TimeTravelPanel";
+constexpr const char* kStore = "Canvas/Panels/StorePanel/StoreContent";
+
+class BoostsClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VirtualDisplay& display = VirtualDisplay::Shared();
+        if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        ASSERT_TRUE(game.Booted());
+        game.SkipFirstRun();
+        game.EndOpeningPhase();
+        game.Hud().ShowSecondaryButtonGroups(true);
+        game.Farm().CowCreatedFromBreeding.Set(10);
+        game.Store().BreedingInfo.earningPerSecValue = dalvony::IdleCurrency(12.5);
+        game.Store().UpdateGems(dalvony::IdleCurrency(240), false);
+        std::string whyNot;
+        engine::ClientOptions options;
+        options.frames = 1;  // automation: no vsync
+        client = engine::Client::Open(game.Engine(), options, whyNot);
+        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
+    }
+
+    engine::FrameImage Render(int frames) {
+        engine::FrameImage image;
+        for (int i = 0; i < frames; ++i)
+            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
+        return image;
+    }
+    void Screenshot(const engine::FrameImage& image, const char* name) {
+        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
+    }
+    void Click(const std::string& path) {
+        const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
+        PushMouseButton(*client, true, at);
+        Render(1);
+        PushMouseButton(*client, false, at);
+        Render(2);
+    }
+    // The card of a page in the middle of the window is the panel's cream, not the farm.
+    void ExpectCardAt(const engine::FrameImage& image, const std::string& path) {
+        const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
+        const Rgb p = PixelAt(image, int(at.x), int(at.y));
+        EXPECT_GT(p.Brightness(), 650) << path << ": " << p.r << " " << p.g << " " << p.b;
+    }
+
+    TempFolder folder;
+    HandsGame game{folder.Path()};
+    std::unique_ptr<engine::Client> client;
+};
+
+TEST_F(BoostsClientTest, TheTimeTravelPanelRunsAPackAndTheStoreShowsItsOffers) {
+    Render(3);
+    Click("Canvas/BottomHUD/SecondaryButtons/TimeTravelButton");
+    ASSERT_TRUE(game.Shown(kPanel));
+    const engine::FrameImage packs = Render(30);
+    Screenshot(packs, "boosts_1_time_travel.png");
+    ExpectCardAt(packs, std::string(kPanel) + "/MainBg/Subtitle");
+
+    Click(std::string(kPanel) + "/MainBg/Pack1");
+    Screenshot(Render(100), "boosts_2_timer.png");
+    EXPECT_TRUE(game.Shown(std::string(kPanel) + "/TimeRunningBg"));
+    const engine::FrameImage reward = Render(200);
+    Screenshot(reward, "boosts_3_reward.png");
+    ASSERT_TRUE(game.Shown(std::string(kPanel) + "/RewardBg"));
+    const dalvony::IdleCurrency money = game.Store().gameCurrency;
+    Click(std::string(kPanel) + "/RewardBg/CollectButton");
+    EXPECT_GT(game.Store().gameCurrency, money + dalvony::IdleCurrency(3600 * 125 - 1));
+    Render(120);
+    EXPECT_EQ(game.Scene().Find(kPanel), nullptr);
+
+    game.Hud().UpdateStoreValues();  // the HUD's refresh, every 30 seconds
+    Click("Canvas/TopHUD/SecondaryButtons/StoreButton");
+    const engine::FrameImage store = Render(40);
+    Screenshot(store, "boosts_4_store.png");
+    ExpectCardAt(store, std::string(kStore) + "/Viewport/WholeContent/VideoForMoney");
+    game.Find(std::string(kStore) + "/Viewport").GetComponent<dalvony::DragScroll>()->ScrollBy(2300);
+    Screenshot(Render(2), "boosts_5_store_exchange.png");
+}
+
+}  // namespace
+}  // namespace dalvony_test
