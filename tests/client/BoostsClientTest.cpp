@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/Client.h"
 #include "presentation/DragScroll.h"
 #include "presentation/TopHUD.h"
+#include "scene/MainScene.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/VirtualDisplay.h"
 #include "tests/hands/HandsGame.h"
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         VirtualDisplay& display = VirtualDisplay::Shared();
         if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        // Booted: the game's setup steps go again, so that later tests of this process build their own.
+        dalvony::ClearMainSceneSetups();
         ASSERT_TRUE(game.Booted());
         game.SkipFirstRun();
         game.EndOpeningPhase();

@@ -92,7 +92,10 @@ public:
     bool Called(std::string_view call) const {
         return std::find(Calls().begin(), Calls().end(), call) != Calls().end();
     }
-    void ForgetCalls() { calls_.lines.clear(); }
+    void ForgetCalls() {
+        heard_.Collect(calls_.lines);
+        calls_.lines.clear();
+    }
     // The store the start-up sets up.
     StoreSetUps& Setups() { return *storeSetUps_; }
 
