@@ -12,6 +12,7 @@ enum class PurchaseRefusal {
     AlreadyBought,        // a station bought before
     LastLevel,            // at its last level (or nothing of it is sold there)
     NotEnoughMoney,       // the money is not more than the price
+    NotEnoughGems,        // the gems are not more than the price
     MissingPrerequisite,  // the station before it in the chain is not bought
     CoolingDown,          // bought less than two seconds ago
 };

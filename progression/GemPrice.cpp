@@ -5,12 +5,13 @@
 
 namespace dalvony {
 
-bool CanPayGems(const DataStructure& store, int price) {
-    return price >= 0 && store.gems > IdleCurrency(price);
+PurchaseRefusal GemPriceRefusal(const DataStructure& store, int price) {
+    return Affordable(store.gems, IdleCurrency(price)) ? PurchaseRefusal::None
+                                                       : PurchaseRefusal::NotEnoughGems;
 }
 
 bool PayGems(DataStructure& store, int price) {
-    if (!CanPayGems(store, price)) return false;
+    if (GemPriceRefusal(store, price) != PurchaseRefusal::None) return false;
     store.UpdateGems(IdleCurrency(price), true);
     return true;
 }

@@ -124,7 +124,7 @@ void TimeTravel::OnClickPack(const GemPack& pack) {
     TapFeedback(HapticTouch::First);
     const DataStructure* store = DataStructure::Instance();
     if (!store) return;
-    if (!CanPayGems(*store, this->*pack.cost)) {
+    if (GemPriceRefusal(*store, this->*pack.cost) != PurchaseRefusal::None) {
         if (PopUp* popUp = PopUp::Instance())
             popUp->DisplayPopup("Time Travel", std::string(kNotEnoughGems), true);
         return;

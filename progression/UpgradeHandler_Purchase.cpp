@@ -61,6 +61,7 @@ void UpgradeHandler::OnClickStationUpgrade(UpgradeType type) {
         case PurchaseRefusal::LastLevel:
         case PurchaseRefusal::MissingPrerequisite:
         case PurchaseRefusal::CoolingDown:
+        case PurchaseRefusal::NotEnoughGems:
             return;
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Calls into classes the game does not have yet, all in one place. Each operation of a missing class is
-// one slot, and the slots of a class form its group (`unbuilt::FeedingAreaRandomMovment.Init(at, true)`). A
+// one slot, and the slots of a class form its group (`unbuilt::SomeHandler.SomeOperation()`). A
 // slot nobody has filled logs once "<Class>.<Operation> is not built yet" and does nothing (answering false
 // or 0).
 //
-// When a class lands, its callers call it directly (`FeedingAreaRandomMovment::Instance()->Init(at, true)`),
+// When a class lands, its callers call it directly (`SomeHandler::Instance()->SomeOperation()`),
 // its group is deleted from this file, and its name comes off the boot test's list of classes not built yet.
 // Tests fill slots to see what the game asked of a missing class; `EmptyAll` puts every slot back.
 
