@@ -129,6 +129,12 @@ const std::vector<OptionRow>& Table() {
         {"--report", "DIR",
          "where --simulate writes timeline.csv (a row a game minute) and timeline.svg (its plot)", "a folder",
          [](Options& o, std::string_view v) { return Text(v, o.simulate.report); }},
+        {"--export-save", "FILE", "write the save code of the game in the data folder to FILE, then exit",
+         "a file name", [](Options& o, std::string_view v) { return Text(v, o.exportSave); }},
+        {"--import-save", "FILE",
+         "make the save code in FILE the game's save (checked whole first; the save it replaces is\n"
+         "                       kept among the backups), then exit",
+         "a file name", [](Options& o, std::string_view v) { return Text(v, o.importSave); }},
         {"--bench-frames", "N", "render N frames as fast as possible, print frame-time statistics",
          "a whole number from 1 to " + mostFrames,
          [](Options& o, std::string_view v) {

@@ -42,6 +42,8 @@ struct Options {
     // consent rules apply (none: from the locale's territory; scripts take "no").
     std::string remoteConfig;
     std::optional<bool> consentRegion;
+    // The save code: written to this file, or read from it and made the game's save; then the run ends.
+    std::optional<std::string> exportSave, importSave;
 };
 
 // A screenshot with no frame count is taken once the farm has had a second to settle.

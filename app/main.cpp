@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,12 @@
 #include "platform/core/Log.h"
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/FolderLock.h"
+#include "platform/persistence/PreferenceStore.h"
+#include "platform/persistence/SaveCode.h"
 #include "presentation/Cheat.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
+#include "services/SaveKeeper.h"
 #include "services/WireAds.h"
 #if DALVONY_HAS_CLIENT
 #include "app/WindowFrames.h"
@@ -74,6 +78,23 @@ std::optional<std::ifstream> OpenScript(const std::string& path) {
     return file;
 }
 
+// The whole of a save code file; false with `why` when it cannot be one.
+bool ReadCodeFile(const std::string& path, std::string& code, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        why = std::filesystem::exists(path, ec) ? "not a plain file" : "no such file";
+        return false;
+    }
+    if (std::filesystem::file_size(path, ec) > engine::kSaveCodeMaxBytes) {
+        why = "too large to be a save code";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    code.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) why = std::strerror(errno);
+    return !file.bad();
+}
+
 // The outside services' options. In a window consent follows the locale's territory unless the option
 // says otherwise; headless runs and scripts have no player to ask and play alike on every machine, so
 // there it is asked only when the option says so.
@@ -100,6 +121,41 @@ bool UsableDataFolder(const std::filesystem::path& root) {
         "the data folder " + root.string() +
         (std::filesystem::exists(root) ? " is not a folder" : " cannot be created: " + ec.message()));
     return false;
+}
+
+// --export-save and --import-save: the save code to or from a file, on the data folder's save (a
+// damaged one restored from its backups first, as a start would).
+int TransferSave(const Options& o, const std::filesystem::path& dataRoot) {
+    const engine::Clock clock;
+    const engine::DataFolder data(dataRoot, &clock);
+    engine::PreferenceStore prefs(data.Root() / std::string(engine::PreferenceStore::kFileName).substr(1),
+                                  &clock);
+    dalvony::SaveKeeper keeper(data, prefs, clock);
+    if (o.exportSave) {
+        std::ofstream file(*o.exportSave, std::ios::binary | std::ios::trunc);
+        file << keeper.ExportCode() << '\n';
+        file.close();
+        if (!file) {
+            std::fprintf(stderr, "dalvony: cannot write the save code to %s: %s\n", o.exportSave->c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+        std::printf("dalvony: the save code is in %s\n", o.exportSave->c_str());
+        return 0;
+    }
+    std::string code, why;
+    if (!ReadCodeFile(*o.importSave, code, why)) {
+        std::fprintf(stderr, "dalvony: cannot read %s: %s; nothing was changed\n", o.importSave->c_str(),
+                     why.c_str());
+        return 1;
+    }
+    if (const std::string problem = keeper.ImportCode(code); !problem.empty()) {
+        std::fprintf(stderr, "dalvony: the save code was not imported: %s; nothing was changed\n",
+                     problem.c_str());
+        return 1;
+    }
+    std::printf("dalvony: the save code of %s is the game's save now\n", o.importSave->c_str());
+    return 0;
 }
 
 #if DALVONY_HAS_CLIENT
@@ -188,6 +244,7 @@ int main(int argc, char** argv) {
     }
     if (folderLock.Result() == engine::FolderLock::Outcome::Unavailable)
         engine::Log::Warning("the data folder cannot be locked (" + folderLock.Error() + ")");
+    if (options.exportSave || options.importSave) return TransferSave(options, *dataRoot);
     if (!options.headless) {
 #if DALVONY_HAS_CLIENT
         std::string whyNot;

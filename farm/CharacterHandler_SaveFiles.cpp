@@ -28,17 +28,11 @@ void CharacterHandler::ReadSaveFile(std::string_view name, Record& into) {
     // Missing, a first start; or there but unreadable, kept while this run saves nothing (the data
     // folder holds its saves): the empty record either way.
     if (!file.text && file.damage.empty()) return;
-    Record saved;
-    engine::JsonResult read = file.text ? engine::FromJson(*file.text, saved, engine::RootFields::AtLeastOne)
-                                        : engine::JsonResult{file.damage};
-    if (read) read.error = OutOfRange(saved);
-    if (read) {
-        into = std::move(saved);
-        return;
-    }
+    const std::string problem = file.text ? ReadFarmSave(*file.text, into) : file.damage;
+    if (problem.empty()) return;
     // Kept for inspection; the game goes on with the empty record for this file only.
-    engine::Log::Error(std::string(name) + " is damaged (" + read.error + "); starting without it");
-    data.SetAside(name, read.error);
+    engine::Log::Error(std::string(name) + " is damaged (" + problem + "); starting without it");
+    data.SetAside(name, problem);
 }
 
 void CharacterHandler::ReadLevelData() {

@@ -58,4 +58,25 @@ std::string OutOfRange(const WalkingCharacterData& walking) {
     return {};
 }
 
+namespace {
+
+template <class Record>
+std::string ReadRecordInRange(std::string_view text, Record& out) {
+    Record saved;
+    engine::JsonResult read = engine::FromJson(text, saved, engine::RootFields::AtLeastOne);
+    if (read) read.error = OutOfRange(saved);
+    if (read) out = std::move(saved);
+    return read.error;
+}
+
+}  // namespace
+
+std::string ReadFarmSave(std::string_view text, CountData& out) {
+    return ReadRecordInRange(text, out);
+}
+
+std::string ReadFarmSave(std::string_view text, WalkingCharacterData& out) {
+    return ReadRecordInRange(text, out);
+}
+
 }  // namespace dalvony

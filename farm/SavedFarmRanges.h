@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "farm/CountData.h"
 #include "farm/WalkingCharacterData.h"
@@ -23,5 +24,10 @@ inline constexpr std::size_t kMostWalkingRecords = 10000;
 // The first value out of range, as "<field> is <value>, ..."; empty when every value is in range.
 std::string OutOfRange(const CountData& counts);
 std::string OutOfRange(const WalkingCharacterData& walking);
+
+// Reads a saved "/CountDataPath" or "/WalkingCharacterData" text as the start reads it: its record,
+// then the ranges above. Gives an empty text when `out` holds the file, else what is wrong.
+std::string ReadFarmSave(std::string_view text, CountData& out);
+std::string ReadFarmSave(std::string_view text, WalkingCharacterData& out);
 
 }  // namespace dalvony

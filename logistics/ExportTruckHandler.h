@@ -114,8 +114,6 @@ private:
     ExportTruck* CreateTruck(ExportTruckType type);
     void OrderBoxRoute(ExportTruckType type);
     void OrderMilkRoute(ExportTruckType type, int quantity);
-    // The sound records of the file, in file order; false when the file cannot be parsed at all.
-    bool ReadRecords(const std::string& text, std::string& error);
 
     bool fileRead_ = false;
 };

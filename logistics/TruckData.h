@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "logistics/ExportTruckType.h"
@@ -33,5 +34,10 @@ struct AllTruckInfo {
 };
 
 DALVONY_RECORD(AllTruckInfo, truckList)
+
+// Appends the sound records of a saved "/AllTruckData" text to `into`, in file order; a record that
+// cannot be read or is of no known route or stage is dropped (logged). False, with `error` set, when
+// the text is not a truck list at all.
+bool ReadTruckList(const std::string& text, std::vector<TruckRecord>& into, std::string& error);
 
 }  // namespace dalvony

@@ -12,6 +12,7 @@
 #include "presentation/UIHandler.h"
 #include "presentation/UiTweens.h"
 #include "services/ConsentPanel.h"
+#include "services/SaveTransfer.h"
 
 namespace dalvony {
 namespace {
@@ -32,6 +33,8 @@ void SettingPanel::DeclareOperations(engine::OperationTable& ops) {
     ops.Add<&SettingPanel::OnClickRate>("OnClickRate");
     ops.Add<&SettingPanel::OnClickShare>("OnClickShare");
     ops.Add<&SettingPanel::OnClickCloseButton>("OnClickCloseButton");
+    ops.Add<&SettingPanel::OnClickExportSave>("OnClickExportSave");
+    ops.Add<&SettingPanel::OnClickImportSave>("OnClickImportSave");
 }
 
 void SettingPanel::ShowToggle(engine::Image* icon, engine::Image* background, bool on,
@@ -108,6 +111,16 @@ void SettingPanel::OnClickCloseButton() {
     if (UIHandler* ui = UIHandler::Instance()) ui->isSettingScreenOpen = false;
     if (!bg) return;
     TweenAnchoredPosition(*bg, {0, 0}, kCloseSlide).OnComplete([this] { SetShown(bg->Parent(), false); });
+}
+
+void SettingPanel::OnClickExportSave() {
+    Tap();
+    if (SaveTransfer* transfer = SaveTransfer::Find()) transfer->Export();
+}
+
+void SettingPanel::OnClickImportSave() {
+    Tap();
+    if (SaveTransfer* transfer = SaveTransfer::Find()) transfer->Import();
 }
 
 }  // namespace dalvony

@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: sound, music and vibration toggles, the number notation, the privacy button
-// and the support, rate and share buttons. The HUD controller slides it in; its close button (which the
-// back key presses too, through the HUD controller) slides it out again.
+// the support, rate and share buttons, and the save code's export and import. The HUD controller slides it
+// in; its close button (which the back key presses too, through the HUD controller) slides it out again.
 
 #include <string>
 
@@ -31,6 +31,9 @@ public:
     void OnClickRate();
     void OnClickShare();
     void OnClickCloseButton();
+    // The save code: to the clipboard and a file, or from them.
+    void OnClickExportSave();
+    void OnClickImportSave();
 
     // The toggles show the stored settings each time the screen is shown.
     void OnEnable() override;

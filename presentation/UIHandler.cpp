@@ -28,7 +28,7 @@ constexpr float kStoreRefreshPeriod = 30;
 // The offline panel opens only for a player away longer than this.
 constexpr double kOfflineMinutes = 2;
 
-constexpr engine::Vec2 kSettingScreenShown{0, -1200};
+constexpr engine::Vec2 kSettingScreenShown{0, -1400};
 constexpr float kSettingScreenSlide = 0.3f;
 constexpr engine::Vec2 kStoreEnter{1000, 0};
 constexpr engine::Vec2 kStoreLeave{-1000, 0};

@@ -62,6 +62,8 @@ void AttachSettingPanel(engine::GameObject& screen, const MainSceneAssets& asset
         {"RateButton", &SettingPanel::OnClickRate},
         {"ShareButton", &SettingPanel::OnClickShare},
         {"CloseButton", &SettingPanel::OnClickCloseButton},
+        {"ExportSaveButton", &SettingPanel::OnClickExportSave},
+        {"ImportSaveButton", &SettingPanel::OnClickImportSave},
     };
     for (const auto& [path, click] : buttons) Bind(screen, path, [&panel, click] { (panel.*click)(); });
 }

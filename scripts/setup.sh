@@ -7,7 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   # libraries
-  nlohmann-json3-dev libsqlite3-dev librecast-dev libsdl2-dev libimgui-dev libgl-dev libstb-dev
+  nlohmann-json3-dev libsqlite3-dev zlib1g-dev librecast-dev libsdl2-dev libimgui-dev libgl-dev libstb-dev
   # tests, benchmarks and the format check
   libgtest-dev libgmock-dev libbenchmark-dev clang-format git
   # the client under a virtual display, with software OpenGL, and its font

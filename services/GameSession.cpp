@@ -11,6 +11,7 @@
 #include "scene/LoadingScene.h"
 #include "scene/SceneNames.h"
 #include "scene/Scenes.h"
+#include "services/SaveTransfer.h"
 #include "services/UnsavedRunNotice.h"
 #include "services/WireAds.h"
 #include "services/WireBoot.h"
@@ -67,6 +68,7 @@ GameSession::GameSession(const SessionOptions& options, const engine::ServiceKit
       log_(options.dataRoot),
       data_(options.dataRoot, &clock_),
       prefs_(data_.Root() / std::string(engine::PreferenceStore::kFileName).substr(1), &clock_),
+      keeper_(data_, prefs_, clock_),
       kits_(std::make_unique<engine::ServiceKits>(kits, prefs_, data_.Root(), clock_)),
       engine_(std::make_unique<engine::Engine>(options.seed)) {
     engine::Log::Info("assets from " + AssetsRoot());
@@ -79,6 +81,11 @@ GameSession::GameSession(const SessionOptions& options, const engine::ServiceKit
     engine_->AddSystem<engine::ServiceKitsSystem>(*kits_);
     if (options.frozenClockStart) engine_->AddSystem<ClockFollowsFrames>(clock_);
     engine_->AddSystem<UnsavedRunNotice>(*engine_, data_);
+    engine_->AddSystem<SaveTransfer>(*engine_, keeper_);
+    // The pause is a save point: its files are written first, then kept as a backup.
+    engine_->AddPauseListener([this](bool paused) {
+        if (paused) keeper_.KeepBackup();
+    });
     InstallGameSystems(*engine_);
     RegisterScenes(*engine_);
     // Every run boots through the loading scene the same way, whatever the main scene is made of.
@@ -117,6 +124,7 @@ void GameSession::Quit() {
     quit_ = true;
     engine_->Quit();
     engine_.reset();  // the scene's teardown runs the remaining save points
+    keeper_.KeepBackup();
 }
 
 }  // namespace dalvony

@@ -15,6 +15,7 @@
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/services/ServiceKits.h"
+#include "services/SaveKeeper.h"
 
 namespace dalvony {
 
@@ -55,6 +56,7 @@ public:
     engine::Clock& Clock() { return clock_; }
     engine::DataFolder& Data() { return data_; }
     engine::PreferenceStore& Prefs() { return prefs_; }
+    SaveKeeper& Keeper() { return keeper_; }
     engine::ServiceKits& Kits() { return *kits_; }
     bool InMainScene();
 
@@ -73,6 +75,8 @@ private:
     FolderLog log_;
     engine::DataFolder data_;
     engine::PreferenceStore prefs_;
+    // Before anything reads the save: it may restore a backup.
+    SaveKeeper keeper_;
     // Declared before the engine, so that they outlive it.
     std::unique_ptr<engine::ServiceKits> kits_;
     std::unique_ptr<engine::Engine> engine_;

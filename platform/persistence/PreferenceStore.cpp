@@ -185,6 +185,12 @@ PreferenceStore::PreferenceStore(fs::path file, const Clock* clock) {
     Open(file, clock != nullptr ? *clock : systemClock);
 }
 
+PreferenceStore::PreferenceStore(InMemory) {
+    std::string ignored;
+    TryOpen(":memory:", db_, ignored);
+    statements_ = std::make_unique<PreferenceStatements>(db_);
+}
+
 PreferenceStore::~PreferenceStore() {
     Close();
 }
@@ -193,6 +199,7 @@ void PreferenceStore::Open(const fs::path& file, const Clock& clock) {
     std::string why;
     OpenOutcome outcome = OpenFile(file, db_, statements_, why);
     if (outcome == OpenOutcome::Damaged) {
+        foundDamaged_ = true;
         Close();
         Log::Error("preference store " + file.string() + " is damaged: " + why);
         if (SetAsideFile(file, why, clock.Now(), {"-wal", "-shm"}))
@@ -369,6 +376,87 @@ std::vector<std::pair<std::string, PrefValue>> PreferenceStore::All() {
         if (value) entries.emplace_back(std::move(key), std::move(*value));
     });
     return entries;
+}
+
+namespace {
+
+// A copy is a plain store file: no write-ahead journal beside it to lose or to mix up.
+int UseNoJournal(sqlite3* db) {
+    std::string mode;
+    const int code = QueryFirst(db, "PRAGMA journal_mode = DELETE", mode);
+    return code == SQLITE_OK && mode != "delete" ? SQLITE_ERROR : code;
+}
+
+// Copies every page of `from` into `to`; SQLITE_OK or the error code.
+int CopyPages(sqlite3* to, sqlite3* from) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (backup == nullptr) return sqlite3_errcode(to);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    return stepped == SQLITE_DONE ? finished : stepped;
+}
+
+void Discard(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(file.string() + "-journal", ignored);
+}
+
+}  // namespace
+
+bool PreferenceStore::CopyTo(const fs::path& copy) {
+    Discard(copy);
+    sqlite3* target = nullptr;
+    int code = sqlite3_open_v2(copy.c_str(), &target,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code == SQLITE_OK) code = CopyPages(target, db_);
+    if (code == SQLITE_OK) code = UseNoJournal(target);
+    const std::string why = target != nullptr ? Describe(target, code) : sqlite3_errstr(code);
+    sqlite3_close_v2(target);
+    if (code == SQLITE_OK) return true;
+    Log::Error("preferences: cannot copy the store to " + copy.string() + ": " + why);
+    Discard(copy);
+    return false;
+}
+
+bool PreferenceStore::RestoreFrom(const fs::path& copy) {
+    if (!persistent_) {
+        Log::Error("preferences: the store lives in memory; " + copy.string() + " is not restored");
+        return false;
+    }
+    sqlite3* source = nullptr;
+    std::string why;
+    int code = sqlite3_open_v2(copy.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code == SQLITE_OK) {
+        std::string verdict;
+        code = QueryFirst(source, "PRAGMA integrity_check", verdict);
+        std::string ours;
+        if (code == SQLITE_OK && verdict == "ok")
+            code = QueryFirst(source, "SELECT count(*) FROM sqlite_master WHERE name = 'preferences'", ours);
+        if (code == SQLITE_OK && (verdict != "ok" || ours != "1")) {
+            why = verdict != "ok" ? "integrity check: " + verdict : "not a store of ours";
+            code = SQLITE_CORRUPT;
+        }
+    }
+    if (code == SQLITE_OK) code = CopyPages(db_, source);
+    if (code != SQLITE_OK && why.empty())
+        why = source != nullptr ? Describe(source, code) + " / " + Describe(db_, code) : sqlite3_errstr(code);
+    sqlite3_close_v2(source);
+    if (code == SQLITE_OK) return true;
+    Log::Error("preferences: cannot restore the store from " + copy.string() + ": " + why);
+    return false;
+}
+
+bool PreferenceStore::WriteStoreFile(const fs::path& file,
+                                     const std::vector<std::pair<std::string, PrefValue>>& entries) {
+    Discard(file);
+    bool written = false;
+    {
+        PreferenceStore store{InMemory{}};
+        for (const auto& [key, value] : entries) store.Set(key, value);
+        written = store.CopyTo(file);
+    }
+    return written;
 }
 
 }  // namespace engine

@@ -64,8 +64,26 @@ public:
     bool Persistent() const { return persistent_; }
     // Called once the store lives in memory (at once if it already does), with the reason.
     void OnMovedToMemory(std::function<void(const std::string& why)> observer);
+    // Whether the file was found damaged (and set aside) when the store opened.
+    bool FoundDamaged() const { return foundDamaged_; }
+
+    // Writes a consistent copy of the store to `copy` (a new file, in SQLite's backup call) as a
+    // store of its own with no journal beside it. False (logged) on failure, `copy` then removed.
+    bool CopyTo(const std::filesystem::path& copy);
+    // Replaces the whole content of the store with that of the store file `copy`, in one transaction.
+    // False (logged, nothing changed) when `copy` is not a sound store of ours or the store lives in
+    // memory.
+    bool RestoreFrom(const std::filesystem::path& copy);
+    // Writes `entries` as a new store file at `file` with no journal beside it; false (logged) on
+    // failure.
+    static bool WriteStoreFile(const std::filesystem::path& file,
+                               const std::vector<std::pair<std::string, PrefValue>>& entries);
 
 private:
+    // A store in memory from the start, without the log lines of a file that could not be used.
+    struct InMemory {};
+    explicit PreferenceStore(InMemory);
+
     void Open(const std::filesystem::path& file, const Clock& clock);
     void Close();
     void MoveToMemory(const std::string& why, const std::vector<std::pair<std::string, PrefValue>>& kept);
@@ -92,6 +110,7 @@ private:
     std::unique_ptr<PreferenceStatements> statements_;
     std::string lastError_;
     bool persistent_ = false;
+    bool foundDamaged_ = false;
     std::filesystem::path file_;
     std::function<void(const std::string&)> onMovedToMemory_;
     // By key; a row whose value cannot be read is there without a value (the key exists, reads give

@@ -97,6 +97,8 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
     RuntimeSystem<Haptics>(engine_).SetDevice(haptics_.get());
     browser_ = std::make_unique<SdlUrlOpener>();
     RuntimeSystem<SystemBrowser>(engine_).SetOpener(browser_.get());
+    clipboard_ = std::make_unique<SdlClipboard>();
+    RuntimeSystem<Clipboard>(engine_).SetDevice(clipboard_.get());
     // Automation runs as fast as it can; play follows the display.
     window_->SetVsync(!options.benchFrames && !options.frames);
 }
@@ -106,6 +108,7 @@ Client::Client(Engine& engine, const ClientOptions& options, std::unique_ptr<Win
 Client::~Client() {
     RuntimeSystem<Haptics>(engine_).SetDevice(nullptr);
     RuntimeSystem<SystemBrowser>(engine_).SetOpener(nullptr);
+    RuntimeSystem<Clipboard>(engine_).SetDevice(nullptr);
     if (options_.keepPlacement && engine_.Services().prefs)
         window_->Placement().Save(*engine_.Services().prefs);
 }

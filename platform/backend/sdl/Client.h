@@ -25,6 +25,7 @@ class ImGuiLayer;
 class SdlAudio;
 class SdlHaptics;
 class SdlUrlOpener;
+class SdlClipboard;
 class ParticleRenderer;
 class SdlInput;
 class SceneRenderer;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlHaptics> haptics_;
     std::unique_ptr<SdlUrlOpener> browser_;
+    std::unique_ptr<SdlClipboard> clipboard_;
     Viewport view_;
     bool quit_ = false;
     bool screenshotRequested_ = false;

@@ -83,4 +83,19 @@ bool SdlUrlOpener::Open(const std::string& url) {
     return false;
 }
 
+bool SdlClipboard::SetText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning(std::string("the clipboard did not take the text: ") + SDL_GetError());
+    return false;
+}
+
+std::optional<std::string> SdlClipboard::GetText() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return std::nullopt;
+    std::string copy = text;
+    SDL_free(text);
+    return copy;
+}
+
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 // The client's outside devices: touch feedback through a game controller's rumble or an SDL haptic
-// device, when one is connected, and the system browser through SDL's URL opener.
+// device, when one is connected, the system browser through SDL's URL opener, and SDL's clipboard.
 
 #include <memory>
 #include <string>
 
+#include "platform/device/Clipboard.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/SystemBrowser.h"
 
@@ -41,6 +42,12 @@ private:
 class SdlUrlOpener : public UrlOpener {
 public:
     bool Open(const std::string& url) override;
+};
+
+class SdlClipboard : public ClipboardDevice {
+public:
+    bool SetText(const std::string& text) override;
+    std::optional<std::string> GetText() override;
 };
 
 }  // namespace engine
