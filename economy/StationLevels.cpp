@@ -97,17 +97,18 @@ void StationLevels<Record>::UpdateValueAndUpgradeCost() {
 }
 
 template <class Record>
-IdleCurrency StationLevels<Record>::GetDifference_EntryEarning() const requires(Traits::kHasEntryAndTime) {
+IdleCurrency StationLevels<Record>::GetDifference_EntryEarning() const requires(HasEntryAndTime<Record>()) {
     return GetEntryValueOFLevel(NextLevel(Self().currentLevel)) - Self().entryEarning;
 }
 
 template <class Record>
-int StationLevels<Record>::GetDifference_Time() const requires(Traits::kHasEntryAndTime) {
+int StationLevels<Record>::GetDifference_Time() const requires(HasEntryAndTime<Record>()) {
     return GetCurrentTimeToStay() - GetTimeValueOFLevel(NextLevel(Self().currentLevel));
 }
 
 template <class Record>
-IdleCurrency StationLevels<Record>::GetEntryValueOFLevel(int level) const requires(Traits::kHasEntryAndTime) {
+IdleCurrency StationLevels<Record>::GetEntryValueOFLevel(int level) const
+    requires(HasEntryAndTime<Record>()) {
     return Grown(BaseValues().*Traits::kBaseEntry, level, IdleCurrency(kEntryEarningIncBy));
 }
 
@@ -117,7 +118,7 @@ IdleCurrency StationLevels<Record>::GetCapacityValueOFLevel(int level) const {
 }
 
 template <class Record>
-int StationLevels<Record>::GetTimeValueOFLevel(int level) const requires(Traits::kHasEntryAndTime) {
+int StationLevels<Record>::GetTimeValueOFLevel(int level) const requires(HasEntryAndTime<Record>()) {
     const long long time =
         (long long)(BaseValues().*Traits::kBaseTime) - (long long)Traits::kTimeStep * std::max(level, 0);
     return int(std::max<long long>(time, std::numeric_limits<int>::min()));
@@ -125,12 +126,12 @@ int StationLevels<Record>::GetTimeValueOFLevel(int level) const requires(Traits:
 
 template <class Record>
 IdleCurrency StationLevels<Record>::GetSpaceOfCapacity() const
-    requires(Traits::kShape == StationShape::Factory) {
+    requires(HasShape<Record>(StationShape::Factory)) {
     return Capacity() - IdleCurrency(StoredGoods<Record>());
 }
 
 template <class Record>
-bool StationLevels<Record>::CheckIfMilkRequire() const requires(Traits::kTakesMilk) {
+bool StationLevels<Record>::CheckIfMilkRequire() const requires(TakesMilk<Record>()) {
     return Capacity() > IdleCurrency(StoredGoods<Record>());
 }
 
