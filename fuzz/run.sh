@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds a fuzz target (libFuzzer with address and undefined-behaviour sanitizers, the game compiled by
-# clang in build/fuzz) and runs it for the given number of seconds, 60 by default:
+# Builds a fuzz target (libFuzzer with address and undefined-behaviour sanitizers, the game compiled with
+# edge and comparison tracing in build/fuzz) and runs it for the given number of seconds, 60 by default:
 #   fuzz/run.sh TARGET [seconds]
 # Targets, each a reader of outside input, with the seeds it starts from:
 #   record_reader         JSON save records (fuzz/seeds/)

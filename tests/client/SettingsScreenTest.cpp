@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/PopUp.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/VirtualDisplay.h"
 #include "tests/hands/HandsGame.h"
@@ -86,6 +87,31 @@ TEST_F(SettingsScreenTest, OpenedFromTheGearSwitchedAndClosedWithEscape) {
     Render(30);
     EXPECT_FALSE(game.Shown(kScreen));
     EXPECT_FALSE(game.Hud().isSettingScreenOpen);
+}
+
+// The save code through the window: "Export save" puts it on SDL's clipboard and says where it went;
+// "Import save" takes it back from there, and the farm loads again on it. Screenshots of both boxes:
+// settings_export_save.png, settings_import_save.png.
+TEST_F(SettingsScreenTest, TheSaveCodeGoesToTheClipboardAndComesBack) {
+    Render(10);
+    Click("Canvas/TopHUD/SecondaryButtons/SettingButton");
+    Render(30);
+    Click(Part("ExportSaveButton"));
+    const engine::FrameImage exported = Render(20);
+    ASSERT_TRUE(
+        engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / "settings_export_save.png", exported));
+    char* pasted = SDL_GetClipboardText();
+    const std::string code = pasted ? pasted : "";
+    SDL_free(pasted);
+    EXPECT_TRUE(code.starts_with("dalvony-save 1 ")) << code.substr(0, 40);
+    EXPECT_TRUE(game.Shown("Canvas/Panels/PopUpParent"));
+
+    ASSERT_TRUE(dalvony::PopUp::Instance()->CloseBox());
+    Click(Part("ImportSaveButton"));
+    const engine::FrameImage imported = Render(400);
+    ASSERT_TRUE(
+        engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / "settings_import_save.png", imported));
+    EXPECT_EQ(game.Engine().CurrentScene().Name(), "Dalvony New");
 }
 
 }  // namespace
