@@ -97,18 +97,17 @@ void StationLevels<Record>::UpdateValueAndUpgradeCost() {
 }
 
 template <class Record>
-IdleCurrency StationLevels<Record>::GetDifference_EntryEarning() const requires(HasEntryAndTime<Record>()) {
+IdleCurrency StationLevels<Record>::GetDifference_EntryEarning() const requires(Traits::kHasEntryAndTime) {
     return GetEntryValueOFLevel(NextLevel(Self().currentLevel)) - Self().entryEarning;
 }
 
 template <class Record>
-int StationLevels<Record>::GetDifference_Time() const requires(HasEntryAndTime<Record>()) {
+int StationLevels<Record>::GetDifference_Time() const requires(Traits::kHasEntryAndTime) {
     return GetCurrentTimeToStay() - GetTimeValueOFLevel(NextLevel(Self().currentLevel));
 }
 
 template <class Record>
-IdleCurrency StationLevels<Record>::GetEntryValueOFLevel(int level) const
-    requires(HasEntryAndTime<Record>()) {
+IdleCurrency StationLevels<Record>::GetEntryValueOFLevel(int level) const requires(Traits::kHasEntryAndTime) {
     return Grown(BaseValues().*Traits::kBaseEntry, level, IdleCurrency(kEntryEarningIncBy));
 }
 
@@ -118,7 +117,7 @@ IdleCurrency StationLevels<Record>::GetCapacityValueOFLevel(int level) const {
 }
 
 template <class Record>
-int StationLevels<Record>::GetTimeValueOFLevel(int level) const requires(HasEntryAndTime<Record>()) {
+int StationLevels<Record>::GetTimeValueOFLevel(int level) const requires(Traits::kHasEntryAndTime) {
     const long long time =
         (long long)(BaseValues().*Traits::kBaseTime) - (long long)Traits::kTimeStep * std::max(level, 0);
     return int(std::max<long long>(time, std::numeric_limits<int>::min()));
@@ -126,12 +125,12 @@ int StationLevels<Record>::GetTimeValueOFLevel(int level) const requires(HasEntr
 
 template <class Record>
 IdleCurrency StationLevels<Record>::GetSpaceOfCapacity() const
-    requires(HasShape<Record>(StationShape::Factory)) {
+    requires(Traits::kShape == StationShape::Factory) {
     return Capacity() - IdleCurrency(StoredGoods<Record>());
 }
 
 template <class Record>
-bool StationLevels<Record>::CheckIfMilkRequire() const requires(TakesMilk<Record>()) {
+bool StationLevels<Record>::CheckIfMilkRequire() const requires(Traits::kTakesMilk) {
     return Capacity() > IdleCurrency(StoredGoods<Record>());
 }
 

@@ -13,21 +13,6 @@ struct StationTraits;
 
 enum class StationShape { CowStation, Factory };
 
-// The members' constraints read the traits through functions: a record derives from StationLevels
-// before its traits are complete, and some compilers form the constraints as the base is made.
-template <class Record>
-constexpr bool HasShape(StationShape shape) {
-    return StationTraits<Record>::kShape == shape;
-}
-template <class Record>
-constexpr bool HasEntryAndTime() {
-    return StationTraits<Record>::kHasEntryAndTime;
-}
-template <class Record>
-constexpr bool TakesMilk() {
-    return StationTraits<Record>::kTakesMilk;
-}
-
 template <class Record>
 class StationLevels {
     using Traits = StationTraits<Record>;
@@ -36,10 +21,10 @@ public:
     // Buys one level. The caller has made sure that the player can afford currentLevelUpgradeCost.
     void LevelUpgrade();
 
-    IdleCurrency GetCowCapacityValue() const requires(HasShape<Record>(StationShape::CowStation)) {
+    IdleCurrency GetCowCapacityValue() const requires(Traits::kShape == StationShape::CowStation) {
         return Capacity();
     }
-    IdleCurrency GetPackingCapacity() const requires(HasShape<Record>(StationShape::Factory)) {
+    IdleCurrency GetPackingCapacity() const requires(Traits::kShape == StationShape::Factory) {
         return Capacity();
     }
     IdleCurrency GetCurrentEntryEarning() const { return Self().entryEarning; }
@@ -50,18 +35,18 @@ public:
     IdleCurrency GetNextValue() const { return Capacity() * valueIncBy; }
     IdleCurrency GetDifference() const { return GetNextValue() - Capacity(); }
     // The entry earning the next level adds, and the seconds it saves.
-    IdleCurrency GetDifference_EntryEarning() const requires(HasEntryAndTime<Record>());
-    int GetDifference_Time() const requires(HasEntryAndTime<Record>());
+    IdleCurrency GetDifference_EntryEarning() const requires(Traits::kHasEntryAndTime);
+    int GetDifference_Time() const requires(Traits::kHasEntryAndTime);
 
     // The station's values at `level`, from its base values, one growth step per level.
-    IdleCurrency GetEntryValueOFLevel(int level) const requires(HasEntryAndTime<Record>());
+    IdleCurrency GetEntryValueOFLevel(int level) const requires(Traits::kHasEntryAndTime);
     IdleCurrency GetCapacityValueOFLevel(int level) const;
-    int GetTimeValueOFLevel(int level) const requires(HasEntryAndTime<Record>());
+    int GetTimeValueOFLevel(int level) const requires(Traits::kHasEntryAndTime);
 
     // Factories: the packing capacity less what is stored there now, never below zero.
-    IdleCurrency GetSpaceOfCapacity() const requires(HasShape<Record>(StationShape::Factory));
+    IdleCurrency GetSpaceOfCapacity() const requires(Traits::kShape == StationShape::Factory);
     // Milk factories: whether the packing capacity is greater than the milk stored there now.
-    bool CheckIfMilkRequire() const requires(TakesMilk<Record>());
+    bool CheckIfMilkRequire() const requires(Traits::kTakesMilk);
 
 private:
     void UpdateValueAndUpgradeCost();
