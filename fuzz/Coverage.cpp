@@ -17,3 +17,7 @@ extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_pc()
     const auto pc = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
     ++counters[(pc ^ (pc >> 16)) % kCounters];
 }
+
+// GCC also traces floating-point comparisons, which libFuzzer has no use for.
+extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpd(double, double) {}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds a fuzz target (libFuzzer with address and undefined-behaviour sanitizers, the game compiled with
-# edge and comparison tracing in build/fuzz) and runs it for the given number of seconds, 60 by default:
+# Builds a fuzz target and runs it for the given number of seconds, 60 by default. The reader under test
+# is compiled with GCC's edge and comparison tracing, which libFuzzer (clang's runtime) steers by; the
+# rest of the game comes from the sanitizer build (build/dev, made here if missing), so the target runs
+# with the address and undefined-behaviour sanitizers throughout:
 #   fuzz/run.sh TARGET [seconds]
 # Targets, each a reader of outside input, with the seeds it starts from:
 #   record_reader         JSON save records (fuzz/seeds/)
@@ -16,18 +18,40 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${1:-record_reader}"
 seconds="${2:-60}"
+save_readers=(economy/UpgradeDataFile.cpp farm/SavedFarmRanges.cpp logistics/TruckData.cpp services/SaveFiles.cpp)
 case "$target" in
-  record_reader) seeds=fuzz/seeds ;;
-  scene_assets) seeds=assets/scene ;;
-  mf_UpgradeData|CountDataPath|WalkingCharacterData|AllTruckData) seeds=fuzz/seeds-save/$target ;;
-  currency_text) seeds=fuzz/seeds-currency ;;
-  runner_commands) seeds=tests/scenarios/scripts ;;
-  save_code) seeds=fuzz/seeds-code ;;
+  record_reader)
+    seeds=fuzz/seeds; harness=fuzz/record_reader.cpp; traced=(platform/persistence/JsonRecord.cpp) ;;
+  scene_assets)
+    seeds=assets/scene; harness=fuzz/scene_assets.cpp
+    traced=(scene/JsonRead.cpp scene/FarmLayout.cpp scene/PathLayout.cpp scene/UiLayout.cpp) ;;
+  mf_UpgradeData|CountDataPath|WalkingCharacterData|AllTruckData)
+    seeds=fuzz/seeds-save/$target; harness=fuzz/save_file.cpp
+    traced=("${save_readers[@]}" platform/persistence/JsonRecord.cpp) ;;
+  currency_text)
+    seeds=fuzz/seeds-currency; harness=fuzz/currency_text.cpp
+    traced=(economy/IdleCurrency.cpp economy/IdleCurrencyText.cpp economy/NumberPattern.cpp) ;;
+  runner_commands)
+    seeds=tests/scenarios/scripts; harness=fuzz/runner_commands.cpp; traced=(app/ScenarioRunner.cpp) ;;
+  save_code)
+    seeds=fuzz/seeds-code; harness=fuzz/save_code.cpp
+    traced=(platform/persistence/SaveCode.cpp services/SaveKeeper.cpp "${save_readers[@]}") ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
+dev=build/dev
+out=build/fuzz
 corpus=fuzz/corpus-$target
-mkdir -p "$corpus"
-[[ -f build/fuzz/build.ninja ]] || cmake --preset fuzz >/dev/null
-cmake --build build/fuzz --target "fuzz_$target" >/dev/null
-exec "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+mkdir -p "$out" "$corpus"
+[[ -f $dev/build.ninja ]] || cmake --preset dev >/dev/null
+cmake --build --preset dev --target dalvony_app >/dev/null
+libfuzzer=$(ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a | head -n 1)
+# libFuzzer refuses GCC's edge calls; fuzz/Coverage.cpp counts them instead, so its own copy goes weak.
+objcopy --weaken-symbol=__sanitizer_cov_trace_pc "$libfuzzer" "$out/libfuzzer-gcc.a"
+flags=(-std=c++20 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I. -I/usr/include/recastnavigation)
+g++ "${flags[@]}" -c fuzz/Coverage.cpp -o "$out/Coverage.o"
+g++ "${flags[@]}" -fsanitize-coverage=trace-pc,trace-cmp -DDALVONY_FUZZ_SAVE_FILE="\"/$target\"" \
+  "$harness" "${traced[@]}" "$out/Coverage.o" \
+  $dev/app/libdalvony_app.a $dev/libdalvony_game.a $dev/platform/libdalvony_platform.a "$out/libfuzzer-gcc.a" \
+  -lsqlite3 -lz -lRecast -lDetour -lpthread -o "$out/$target"
+exec "$out/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 "$corpus" "$seeds"

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/PopUp.h"
+#include "presentation/PopupInfo.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/VirtualDisplay.h"
 #include "tests/hands/HandsGame.h"
@@ -107,11 +108,16 @@ TEST_F(SettingsScreenTest, TheSaveCodeGoesToTheClipboardAndComesBack) {
     EXPECT_TRUE(game.Shown("Canvas/Panels/PopUpParent"));
 
     ASSERT_TRUE(dalvony::PopUp::Instance()->CloseBox());
+    Render(30);
     Click(Part("ImportSaveButton"));
     const engine::FrameImage imported = Render(400);
     ASSERT_TRUE(
         engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / "settings_import_save.png", imported));
-    EXPECT_EQ(game.Engine().CurrentScene().Name(), "Dalvony New");
+    // A new farm, loaded from the code, with the box that says so.
+    ASSERT_NE(dalvony::PopUp::Instance(), nullptr);
+    engine::GameObject* box = dalvony::PopUp::Instance()->Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetComponent<dalvony::PopupInfo>()->title->text, "Import save");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "farm/CharacterHandler.h"
@@ -41,7 +42,9 @@ TEST_P(CounterRepair, CountersFollowTheRecordsThatExist) {
         for (int i = 0; i < 3; ++i) ASSERT_NE(farm.BreedCalf(), nullptr);
         EXPECT_EQ(farm.BreedCalf(), nullptr) << "feeding is full";
     }
-    // The quit above wrote all five; the files go back to what the last save point left.
+    // The quit above wrote all five; the files go back to what the last save point left. Its backup
+    // goes: a damaged walking file would bring back the whole save from it instead.
+    std::filesystem::remove_all(folder.Path() / "backups");
     const engine::DataFolder data(folder.Path());
     ASSERT_TRUE(data.Replace(H::kCountDataFile, counts));
     ASSERT_TRUE(data.Replace(H::kWalkingCharacterFile,

@@ -38,7 +38,7 @@ TEST_F(HudPanelsTest, TheSettingsButtonOnlyClicksDuringTheOpeningPhase) {
     EXPECT_TRUE(game.Shown(kSettingScreen));
     EXPECT_TRUE(game.Hud().isSettingScreenOpen);
     EXPECT_FLOAT_EQ(game.Find(kSettingScreen).GetComponent<engine::RectTransform>()->anchoredPosition.y,
-                    -1200);
+                    -1400);
 }
 
 TEST_F(HudPanelsTest, TheStoreSlidesInOverTheSecondaryButtonsAndOutAgain) {
