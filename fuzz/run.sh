@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds a fuzz target and runs it for the given number of seconds, 60 by default. The reader under test
 # is compiled with GCC's edge and comparison tracing, which libFuzzer (clang's runtime) steers by; the
-# rest of the game comes from the sanitizer build (build/dev, made here if missing), so the target runs
-# with the address and undefined-behaviour sanitizers throughout:
+# rest of the game comes from the sanitizer build as it stands (build/dev, made here if missing), so the
+# target runs with the address and undefined-behaviour sanitizers throughout:
 #   fuzz/run.sh TARGET [seconds]
 # Targets, each a reader of outside input, with the seeds it starts from:
 #   record_reader         JSON save records (fuzz/seeds/)
@@ -42,16 +42,18 @@ dev=build/dev
 out=build/fuzz
 corpus=fuzz/corpus-$target
 mkdir -p "$out" "$corpus"
-[[ -f $dev/build.ninja ]] || cmake --preset dev >/dev/null
-cmake --build --preset dev --target dalvony_app >/dev/null
+if [[ ! -f $dev/app/libdalvony_app.a ]]; then
+  [[ -f $dev/build.ninja ]] || cmake --preset dev >/dev/null
+  cmake --build --preset dev --target dalvony_app >/dev/null
+fi
 libfuzzer=$(ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a | head -n 1)
 # libFuzzer refuses GCC's edge calls; fuzz/Coverage.cpp counts them instead, so its own copy goes weak.
-objcopy --weaken-symbol=__sanitizer_cov_trace_pc "$libfuzzer" "$out/libfuzzer-gcc.a"
+objcopy --weaken-symbol=__sanitizer_cov_trace_pc "$libfuzzer" "$out/$target-libfuzzer.a"
 flags=(-std=c++20 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I. -I/usr/include/recastnavigation)
-g++ "${flags[@]}" -c fuzz/Coverage.cpp -o "$out/Coverage.o"
+g++ "${flags[@]}" -c fuzz/Coverage.cpp -o "$out/$target-coverage.o"
 g++ "${flags[@]}" -fsanitize-coverage=trace-pc,trace-cmp -DDALVONY_FUZZ_SAVE_FILE="\"/$target\"" \
-  "$harness" "${traced[@]}" "$out/Coverage.o" \
-  $dev/app/libdalvony_app.a $dev/libdalvony_game.a $dev/platform/libdalvony_platform.a "$out/libfuzzer-gcc.a" \
+  "$harness" "${traced[@]}" "$out/$target-coverage.o" \
+  $dev/app/libdalvony_app.a $dev/libdalvony_game.a $dev/platform/libdalvony_platform.a "$out/$target-libfuzzer.a" \
   -lsqlite3 -lz -lRecast -lDetour -lpthread -o "$out/$target"
 exec "$out/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 "$corpus" "$seeds"

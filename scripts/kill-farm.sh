@@ -58,8 +58,9 @@ for kill in $(seq 1 "$kills"); do
   [[ -n $last ]] && printed_money=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["money"])' "$last" 2>/dev/null |
     xargs -r python3 $check money || echo 0)
 
-  # The restart: one frame, the state, and a quit that writes the records of that frame.
-  state=$(printf 'frames 1\nstate\n' | "$game" --headless --data "$data" --script - 2>/dev/null | tail -n 1)
+  # The restart: past the fleet's start (a second in), the state, and a quit that writes the records of
+  # that frame.
+  state=$(printf 'frames 70\nstate\n' | "$game" --headless --data "$data" --script - 2>/dev/null | tail -n 1)
   wrong=$(python3 $check counters "$state" "$data/WalkingCharacterData") || problems+=("$wrong")
   money=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["money"])' "$state" | xargs python3 $check money)
   wrong=$(python3 - "$money" "$printed_money" "$last_restart_money" "$state" "$data/AllTruckData" <<'PY'
