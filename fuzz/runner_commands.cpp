@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,7 +20,8 @@
 
 namespace {
 
-std::unique_ptr<dalvony::ScenarioRunner> runner;
+// Never destroyed: the game's teardown at exit would come after the runtime's own statics are gone.
+dalvony::ScenarioRunner* runner = nullptr;
 std::ostringstream states;
 
 // The first two words of a line, as the runner splits them.
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dalvony-fuzz-runner-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    runner = std::make_unique<dalvony::ScenarioRunner>(dalvony::ScenarioOptions{folder, 1}, states);
+    runner = new dalvony::ScenarioRunner(dalvony::ScenarioOptions{folder, 1}, states);
     return 0;
 }
 

@@ -83,7 +83,11 @@ def files(data, known):
         if not set_name.startswith("set-") or not os.path.exists(manifest):
             continue
         for file, expected in json.load(open(manifest))["files"].items():
-            content = open(os.path.join(backups, set_name, file), "rb").read()
+            try:
+                content = open(os.path.join(backups, set_name, file), "rb").read()
+            except OSError:
+                wrong.append(f"backup {set_name}: {file} is missing")
+                continue
             if len(content) != expected["bytes"] or zlib.crc32(content) != expected["crc32"]:
                 wrong.append(f"backup {set_name}: {file} does not match its manifest")
     return wrong, present

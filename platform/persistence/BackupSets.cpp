@@ -69,6 +69,19 @@ void RemoveFolder(const fs::path& folder) {
     if (ec) Log::Error("cannot remove backup " + folder.string() + ": " + ec.message());
 }
 
+// A set is first renamed out of the sets' names, so that a stop while its files go never leaves a
+// manifest beside some of them.
+void RemoveSet(const fs::path& folder) {
+    const fs::path gone =
+        folder.parent_path() / (std::string(kPartialPrefix) + "gone-" + folder.filename().string());
+    RemoveFolder(gone);
+    if (std::rename(folder.c_str(), gone.c_str()) != 0) {
+        Log::Error(posix::ErrorText("cannot remove backup " + folder.string()));
+        return;
+    }
+    RemoveFolder(gone);
+}
+
 }  // namespace
 
 const std::string* SaveContent::File(std::string_view name) const {
@@ -194,7 +207,8 @@ void BackupSets::Prune() const {
         const auto kept = std::find_if(complete.begin(), complete.end(),
                                        [&](const Set& set) { return set.folder == folder; });
         const bool newest = kept != complete.end() && std::size_t(kept - complete.begin()) < kKept;
-        if (!newest && (SetNumber(folder) || name.starts_with(kPartialPrefix))) RemoveFolder(folder);
+        if (!newest && SetNumber(folder)) RemoveSet(folder);
+        if (name.starts_with(kPartialPrefix)) RemoveFolder(folder);
     }
 }
 
