@@ -6,12 +6,16 @@
                                                         every complete backup as its manifest says;
                                                         prints the save files now there (JSON)
   farm_invariants.py money TEXT                         an amount's stored text as a number
+  farm_invariants.py soak DATA_DIR                      reads a soak's state lines from standard input:
+                                                        the counters each game minute, the game's
+                                                        resident memory sampled; prints the figures
 
 Each check prints what is wrong, one line, and exits 1; nothing and 0 when all holds.
 """
 import json
 import os
 import sqlite3
+import subprocess
 import sys
 import zlib
 
@@ -93,6 +97,49 @@ def files(data, known):
     return wrong, present
 
 
+def game_pid(data):
+    found = subprocess.run(["pgrep", "-n", "-f", "--", f"--data {data}"], capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def rss_kib(pid):
+    try:
+        for line in open(f"/proc/{pid}/status"):
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    except OSError:
+        return None
+
+
+def soak(data, lines):
+    pid, samples, broken, minutes = None, [], [], 0
+    for line in lines:
+        if not line.startswith("{"):
+            continue
+        state = json.loads(line)
+        minutes += 1
+        wrong = counters(state, os.path.join(data, "WalkingCharacterData"))
+        if wrong:
+            broken.append(f"minute {minutes}: " + "; ".join(wrong))
+            print(broken[-1], flush=True)
+        pid = pid or game_pid(data)
+        rss = rss_kib(pid) if pid else None
+        if rss:
+            samples.append((minutes, rss))
+        if minutes % 60 == 0:
+            print(f"hour {minutes // 60}: rss {rss} KiB, money {state['money']}, herd "
+                  f"{state['prefs'].get('cowcreatedfrombreeding', 0)}, trucks {len(state['trucks'])}", flush=True)
+    # Memory once the farm has filled up (after the first game hour) against the end.
+    settled = [r for m, r in samples if m >= 60] or [r for _, r in samples]
+    if settled:
+        print(f"{minutes} game minutes checked, {len(broken)} broken; rss after the first hour {settled[0]} KiB, "
+              f"lowest {min(settled)}, highest {max(settled)}, last {settled[-1]} KiB "
+              f"(moved {settled[-1] - settled[0]:+d} KiB, {100.0 * (settled[-1] - settled[0]) / settled[0]:+.1f}%)")
+    if minutes == 0:
+        broken.append("no state line came")
+    return broken[:1]
+
+
 def money(text):
     value, _, exp = text.partition(",")
     return float(value) * 10.0 ** int(exp or 0)
@@ -105,6 +152,8 @@ if __name__ == "__main__":
     elif command == "files":
         problems, now = files(sys.argv[2], json.loads(sys.argv[3]))
         print(json.dumps(now))
+    elif command == "soak":
+        problems = soak(sys.argv[2], sys.stdin)
     else:
         print(repr(money(sys.argv[2])))
         problems = []
