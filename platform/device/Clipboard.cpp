@@ -1,7 +1,7 @@
 #include "platform/device/Clipboard.h"
 
 #include "platform/core/Log.h"
-#include "platform/input/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
