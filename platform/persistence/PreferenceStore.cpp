@@ -442,7 +442,10 @@ bool PreferenceStore::RestoreFrom(const fs::path& copy) {
     if (code != SQLITE_OK && why.empty())
         why = source != nullptr ? Describe(source, code) + " / " + Describe(db_, code) : sqlite3_errstr(code);
     sqlite3_close_v2(source);
-    if (code == SQLITE_OK) return true;
+    if (code == SQLITE_OK) {
+        Load();  // the copy in memory follows the file's new content
+        return true;
+    }
     Log::Error("preferences: cannot restore the store from " + copy.string() + ": " + why);
     return false;
 }
