@@ -39,7 +39,7 @@ script=$work/soak.txt
 
 start=$SECONDS
 set +e
-"$game" --data "$data" --script "$script" 2>"$work/game.err" | python3 scripts/farm_invariants.py soak "$data"
+"$game" --headless --data "$data" --script "$script" 2>"$work/game.err" | python3 scripts/farm_invariants.py soak "$data"
 codes=("${PIPESTATUS[@]}")
 set -e
 echo "wall time $((SECONDS - start)) s; game status ${codes[0]}; $(ls -d "$data"/backups/set-* 2>/dev/null | wc -l) backup sets kept"
