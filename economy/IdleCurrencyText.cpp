@@ -277,8 +277,10 @@ std::string IdleCurrency::ToScientificString() {
     Format();
     if (Exp < 3) return ToShortString("#.##");
     // The display mantissa is 1…999: move its point behind the first digit.
-    double mantissa = Value;
-    int exp = Exp;
+    // At the top of the exponent range the display mantissa can overflow: it counts as the largest
+    // finite number, and the shown exponent, wider than Exp, goes past the range.
+    double mantissa = std::isfinite(Value) ? Value : std::numeric_limits<double>::max();
+    std::int64_t exp = Exp;
     while (mantissa >= 10) {
         mantissa /= 10;
         ++exp;

@@ -153,6 +153,10 @@ TEST(IdleCurrencyText, ScientificForm) {
         {IdleCurrency(9999), "1e4"},
         {IdleCurrency(999999), "1e6"},
         {PowerOfTen(483), "1e483"},
+        // A stored text may hold the largest exponent: the display mantissa may overflow, and the shown
+        // exponent goes past the range.
+        {{999, INT_MAX}, "9.99e2147483647"},
+        {{1e308, INT_MAX}, "1.8e2147483955"},
     };
     for (TextCase c : cases) EXPECT_EQ(c.amount.ToScientificString(), c.expected) << c.expected;
 }
