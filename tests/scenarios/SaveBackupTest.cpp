@@ -81,6 +81,7 @@ nlohmann::json Farm(const nlohmann::json& state) {
     nlohmann::json farm = Game(state);
     farm.erase("money");  // the balance the session read at its start; the store's is in the prefs
     farm.erase("gems");
+    farm.erase("popUp");  // the message box on screen is not part of the save
     return farm;
 }
 
