@@ -10,8 +10,8 @@
 #include "economy/DataStructure.h"
 #include "economy/IdleCurrencyRecord.h"
 #include "economy/UpgradeDataFile.h"
-#include "farm/CharacterHandler.h"
 #include "farm/CountData.h"
+#include "farm/FarmReadings.h"
 #include "logistics/ExportTruckHandler.h"
 #include "platform/ads/LocalAdKit.h"
 #include "platform/camera/Camera.h"
@@ -213,10 +213,10 @@ nlohmann::ordered_json BuildStateLine(GameSession& session) {
     state["prefs"] = Preferences(session.Prefs());
     if (DataStructure* store = DataStructure::Instance())
         state["stations"] = Json::parse(UpgradeDataText(store->SavedRecords()));
-    if (CharacterHandler* farm = CharacterHandler::Instance()) {
-        state["counts"] = Json::parse(engine::ToJson(farm->countData));
-        state["walking"] = WalkingByKind(farm->walkingCharacterData);
-        state["managerRequirementCount"] = farm->managerRequirementCount;
+    if (const CountData* counts = FarmCounts()) {
+        state["counts"] = Json::parse(engine::ToJson(*counts));
+        state["walking"] = WalkingByKind(*WalkingRecords());
+        state["managerRequirementCount"] = ManagerRequirementCount();
     }
     if (ExportTruckHandler* fleet = ExportTruckHandler::Instance())
         state["trucks"] = Trucks(fleet->allTruckInfo);

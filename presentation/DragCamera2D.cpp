@@ -5,6 +5,7 @@
 #include <string>
 
 #include "farm/CharacterHandler.h"
+#include "farm/FarmReadings.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/collision/CollisionSystem.h"
@@ -14,7 +15,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Scrollbar.h"
-#include "presentation/OpeningPhase.h"
 #include "presentation/TapMark.h"
 #include "presentation/UIHandler.h"
 #include "presentation/WorldTaps.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "farm/FarmReadings.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "presentation/OpeningPhase.h"
 
 namespace dalvony {
 

@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "economy/DataStructure.h"
+#include "farm/FarmReadings.h"
 #include "platform/core/Engine.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Text.h"
-#include "presentation/OpeningPhase.h"
 
 namespace dalvony {
 namespace {

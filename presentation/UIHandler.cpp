@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "farm/FarmReadings.h"
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/input/Input.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
-#include "presentation/OpeningPhase.h"
 #include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UiTweens.h"

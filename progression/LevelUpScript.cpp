@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/DataStructure.h"
+#include "farm/FarmReadings.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"
-#include "presentation/OpeningPhase.h"
 #include "presentation/SoundController.h"
 #include "presentation/TopHUD.h"
 #include "progression/RvRewardPanel.h"

@@ -4,6 +4,7 @@
 #include "progression/UpgradeHandler.h"
 
 #include "farm/CharacterHandler.h"
+#include "farm/FarmReadings.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -11,7 +12,6 @@
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "presentation/DragCamera2D.h"
-#include "presentation/OpeningPhase.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UIHandler.h"
 #include "presentation/UiTweens.h"
