@@ -9,7 +9,7 @@
 #include "platform/collision/Collider.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "tests/cows/CowFarm.h"
+#include "tests/farm/CowFarm.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

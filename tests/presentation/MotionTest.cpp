@@ -17,7 +17,7 @@
 #include "presentation/PumpBanner.h"
 #include "presentation/PumpObject.h"
 #include "presentation/addColor.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

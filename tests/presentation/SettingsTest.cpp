@@ -20,7 +20,7 @@
 #include "presentation/PopupInfo.h"
 #include "presentation/SettingPanel.h"
 #include "presentation/SoundController.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -12,8 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelUpScript.h"
-#include "tests/hands/HandsGame.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -15,7 +15,7 @@
 #include "progression/RV_TimeTravelRewardPanel.h"
 #include "progression/RandomFlyingButton.h"
 #include "progression/RvHandler.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -10,7 +10,7 @@
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "progression/OffLinePanel.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

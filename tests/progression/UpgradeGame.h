@@ -1,11 +1,11 @@
 #pragma once
-// The real game booted headless (see tests/hands/HandsGame.h), on a farm past its opening phase: ten
+// The real game booted headless (see tests/support/HandsGame.h), on a farm past its opening phase: ten
 // calves bred, the first-run panel closed.
 
 #include <string>
 
 #include "progression/UpgradeHandler.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 
 namespace dalvony_test {
 

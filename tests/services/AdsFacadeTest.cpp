@@ -12,7 +12,7 @@
 #include "services/MaxIntegration.h"
 #include "services/ProcessState.h"
 #include "services/WireAds.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

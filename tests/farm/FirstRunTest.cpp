@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "farm/TutorialPanel.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -5,7 +5,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/persistence/PreferenceStore.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
-#include "tests/cows/FarmLedger.h"
+#include "tests/farm/FarmLedger.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

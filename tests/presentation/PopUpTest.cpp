@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/PopUp.h"
 #include "presentation/PopupInfo.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

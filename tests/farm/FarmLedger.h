@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "tests/cows/CowFarm.h"
+#include "tests/farm/CowFarm.h"
 
 namespace dalvony_test {
 

@@ -8,7 +8,7 @@
 #include "presentation/DragCamera2D.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIHandler.h"
-#include "tests/cows/FarmLedger.h"
+#include "tests/farm/FarmLedger.h"
 #include "tests/support/SoundsHeard.h"
 #include "tests/support/StoreSetUps.h"
 #include "tests/support/TempFolder.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/core/Random.h"
-#include "tests/cows/FarmLedger.h"
+#include "tests/farm/FarmLedger.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -9,7 +9,7 @@
 
 #include "farm/CharacterHandler.h"
 #include "platform/persistence/DataFolder.h"
-#include "tests/cows/FarmLedger.h"
+#include "tests/farm/FarmLedger.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 
 #include "platform/persistence/JsonRecord.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

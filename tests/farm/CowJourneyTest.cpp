@@ -6,7 +6,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/cows/FarmLedger.h"
+#include "tests/farm/FarmLedger.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -9,7 +9,7 @@
 #include "platform/collision/Collider.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/WorldTaps.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
