@@ -17,7 +17,7 @@
 #include "scene/MainScene.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/VirtualDisplay.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {

@@ -16,7 +16,7 @@
 #include "presentation/PopUp.h"
 #include "presentation/PopupInfo.h"
 #include "presentation/TopHUD.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
