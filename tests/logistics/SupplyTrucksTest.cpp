@@ -72,7 +72,7 @@ TEST(SupplyTrucksTest, TrucksComeWithinTheirLimitsAndLeave) {
         // Without cows no more come, and those on the road drive off and go.
         (c.type == TruckType::MilkTruck ? game.Farm().CowInMilking : game.Farm().CowInFeeding_Queue).Set(0);
         EXPECT_TRUE(game.RunUntil([&] { return game.Trucks(c.type).empty(); }, 90)) << kind;
-        EXPECT_EQ(Watch(game, c.type, 60).spawned, 0) << kind;
+        EXPECT_EQ(Watch(game, c.type, 30).spawned, 0) << kind;  // past the next test of its loop
     }
 }
 
