@@ -12,7 +12,7 @@
 #include "progression/LevelUpScript.h"
 #include "progression/WireRewards.h"
 #include "scene/AssetFiles.h"
-#include "tests/hands/HandsGame.h"
+#include "tests/support/HandsGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
