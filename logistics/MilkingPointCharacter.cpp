@@ -3,24 +3,14 @@
 #include "farm/CharacterHandler.h"
 #include "logistics/AmbientPoints.h"
 #include "logistics/CowBoyCharacter.h"
+#include "logistics/Errand.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
-#include "platform/navigation/NavMeshAgent.h"
-#include "platform/ui/Image.h"
 
 namespace dalvony {
 namespace {
 
-constexpr float kStoppingDistance = 0.005f;
 constexpr float kHomeStoppingDistance = 0.5f;
-constexpr float kArrivalDelay = 2;
-constexpr float kFillSeconds = 3;
-
-MilkingPointCharacter* Resolve(engine::Scene& scene, engine::ObjectId id) {
-    engine::GameObject* object = scene.Resolve(id);
-    return object ? object->GetComponent<MilkingPointCharacter>() : nullptr;
-}
 
 void SendHome(engine::GameObject* milker) {
     if (auto* boy = milker ? milker->GetComponent<CowBoyCharacter>() : nullptr) boy->ReturnToHome();
@@ -29,13 +19,12 @@ void SendHome(engine::GameObject* milker) {
 }  // namespace
 
 void MilkingPointCharacter::DeclareOperations(engine::OperationTable& ops) {
-    ops.Add<&MilkingPointCharacter::SetMovingAfterDelay>("SetMovingAfterDelay");
-    ops.Add<&MilkingPointCharacter::SetReturningAfterDelay>("SetReturningAfterDelay");
+    errand::DeclareTimers<MilkingPointCharacter>(ops);
 }
 
 void MilkingPointCharacter::Init() {
     if (!agent) agent = GetComponent<engine::NavMeshAgent>();
-    if (agent) agent->SetStoppingDistance(kStoppingDistance);
+    if (agent) agent->SetStoppingDistance(errand::kStoppingDistance);
     MoveToTarget();
 }
 
@@ -49,21 +38,11 @@ void MilkingPointCharacter::MoveToTarget() {
     }
     ind = target->gameObject().SiblingIndex();
     if (isMovingToTarget) return;
-    Invoke("SetMovingAfterDelay", kArrivalDelay);
-    agent->SetDestination(target->Position());
+    errand::HeadFor(*this, *target, errand::Leg::ToStop);
 }
 
 void MilkingPointCharacter::Update() {
-    if (!agent || !agent->IsActiveAndEnabled() || agent->PathPending()) return;
-    if (agent->RemainingDistance() >= agent->StoppingDistance()) return;
-    if (isMovingToTarget) {
-        isMovingToTarget = false;
-        PlayIdleAnimation();
-    } else if (isreturning) {
-        isreturning = false;
-        if (callBack) callBack(gameObject());
-        scene().Destroy(gameObject());
-    }
+    errand::Arrive(*this, &MilkingPointCharacter::PlayIdleAnimation, callBack);
 }
 
 void MilkingPointCharacter::PlayIdleAnimation() {
@@ -71,11 +50,9 @@ void MilkingPointCharacter::PlayIdleAnimation() {
     CowBoyCharacter* milker = farm ? farm->InstantiateCowBoy(target, nullptr, false, ind) : nullptr;
     if (milker) {
         milkMen = milker->gameObject().Id();
-        engine::Scene* here = &scene();
-        const engine::ObjectId figure = gameObject().Id();
-        milker->callBack = [here, figure](engine::GameObject& g) {
-            if (MilkingPointCharacter* self = Resolve(*here, figure))
-                self->StartFillingAnim(g);
+        milker->callBack = [self = errand::Later<MilkingPointCharacter>(*this)](engine::GameObject& g) {
+            if (MilkingPointCharacter* figure = self.Get())
+                figure->StartFillingAnim(g);
             else
                 SendHome(&g);
         };
@@ -87,25 +64,11 @@ void MilkingPointCharacter::PlayIdleAnimation() {
 }
 
 void MilkingPointCharacter::StartFillingAnim(engine::GameObject& /*g*/) {
-    if (!fillImage) {
-        FillingDone();
-        return;
-    }
-    fillImage->fillAmount = 0;
-    if (engine::GameObject* bar = fillImage->gameObject().Parent()) bar->SetActive(true);
-    engine::Scene& here = scene();
-    const engine::ObjectId figure = gameObject().Id();
-    here.Tweens()
-        .Float(fillImage->gameObject(), &fillImage->fillAmount, 1, kFillSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([&here, figure] {
-            if (MilkingPointCharacter* self = Resolve(here, figure)) self->FillingDone();
-        });
+    errand::FillBar(*this, fillImage, &MilkingPointCharacter::FillingDone);
 }
 
 void MilkingPointCharacter::FillingDone() {
-    if (fillImage)
-        if (engine::GameObject* bar = fillImage->gameObject().Parent()) bar->SetActive(false);
+    errand::ShowBar(fillImage, false);
     ReturnToHome();
     SendHome(milkMen ? scene().Resolve(milkMen) : nullptr);
     milkMen = 0;
@@ -114,15 +77,10 @@ void MilkingPointCharacter::FillingDone() {
 // Home is the milking wait area it came from.
 void MilkingPointCharacter::ReturnToHome() {
     target = AmbientTargetPoint(CharacterType::CowAtMilking);
-    if (!target || !agent) {
-        if (callBack) callBack(gameObject());
-        scene().Destroy(gameObject());
-        return;
-    }
+    if (!target || !agent) return errand::Finish(gameObject(), callBack);
     Play("BabyCrawlingAnim");
-    Invoke("SetReturningAfterDelay", kArrivalDelay);
     agent->SetStoppingDistance(kHomeStoppingDistance);
-    agent->SetDestination(target->Position());
+    errand::HeadFor(*this, *target, errand::Leg::Back);
 }
 
 void MilkingPointCharacter::Play(const char* state) {

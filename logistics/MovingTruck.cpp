@@ -1,19 +1,13 @@
 #include "logistics/MovingTruck.h"
 
 #include "logistics/CowBoyCharacter.h"
+#include "logistics/Errand.h"
 #include "logistics/TruckHandler.h"
-#include "platform/core/Scene.h"
-#include "platform/navigation/NavMeshAgent.h"
-#include "platform/ui/Image.h"
 #include "presentation/RotateMe.h"
 
 namespace dalvony {
 namespace {
 
-constexpr float kStoppingDistance = 0.005f;
-// A truck just sent somewhere still reads as arrived for a moment.
-constexpr float kArrivalDelay = 2;
-constexpr float kFillSeconds = 3;
 constexpr const char* kFillImagePath = "Canvas/FillBg/FillImage";
 
 RotateMe* Wheel(engine::GameObject& truck, const char* path) {
@@ -21,16 +15,10 @@ RotateMe* Wheel(engine::GameObject& truck, const char* path) {
     return wheel ? wheel->GetComponent<RotateMe>() : nullptr;
 }
 
-void ShowBar(engine::Image* fill, bool shown) {
-    if (!fill) return;
-    if (engine::GameObject* bar = fill->gameObject().Parent()) bar->SetActive(shown);
-}
-
 }  // namespace
 
 void MovingTruck::DeclareOperations(engine::OperationTable& ops) {
-    ops.Add<&MovingTruck::SetMovingAfterDelay>("SetMovingAfterDelay");
-    ops.Add<&MovingTruck::SetReturningAfterDelay>("SetReturningAfterDelay");
+    errand::DeclareTimers<MovingTruck>(ops);
 }
 
 void MovingTruck::Init() {
@@ -39,7 +27,7 @@ void MovingTruck::Init() {
     if (truckType == TruckType::MilkTruck)
         if (engine::GameObject* fill = gameObject().Find(kFillImagePath))
             fillImage = fill->GetComponent<engine::Image>();
-    if (agent) agent->SetStoppingDistance(kStoppingDistance);
+    if (agent) agent->SetStoppingDistance(errand::kStoppingDistance);
     MoveToTarget();
 }
 
@@ -48,21 +36,11 @@ void MovingTruck::MoveToTarget() {
     target = midPoint;
     if (!target || isMovingToTarget) return;
     SpinWheels(true);
-    Invoke("SetMovingAfterDelay", kArrivalDelay);
-    agent->SetDestination(target->Position());
+    errand::HeadFor(*this, *target, errand::Leg::ToStop);
 }
 
 void MovingTruck::Update() {
-    if (!agent || agent->PathPending() || agent->RemainingDistance() >= agent->StoppingDistance()) return;
-    if (isMovingToTarget) {
-        isMovingToTarget = false;
-        DoAtMidPoint();
-    }
-    if (isreturning) {
-        isreturning = false;
-        if (callBack_OnCompleteGrass) callBack_OnCompleteGrass(gameObject());
-        scene().Destroy(gameObject());
-    }
+    errand::Arrive(*this, &MovingTruck::DoAtMidPoint, callBack_OnCompleteGrass);
 }
 
 void MovingTruck::DoAtMidPoint() {
@@ -76,17 +54,12 @@ void MovingTruck::DoAtMidPoint() {
         engine::GameObject* fill = hand->gameObject().Find(kFillImagePath);
         fillImage = fill ? fill->GetComponent<engine::Image>() : nullptr;
         milkMen = hand->gameObject().Id();
-        engine::Scene* here = &scene();
-        const engine::ObjectId truck = gameObject().Id();
-        auto self = [here, truck]() -> MovingTruck* {
-            engine::GameObject* object = here->Resolve(truck);
-            return object ? object->GetComponent<MovingTruck>() : nullptr;
-        };
+        const errand::Later<MovingTruck> self(*this);
         hand->callBack = [self](engine::GameObject& g) {
-            if (MovingTruck* t = self()) t->StartFillingAnim(g);
+            if (MovingTruck* t = self.Get()) t->StartFillingAnim(g);
         };
         hand->callBack_OnComplete = [self] {
-            if (MovingTruck* t = self()) t->ReturnToHome();
+            if (MovingTruck* t = self.Get()) t->ReturnToHome();
         };
         return;
     }
@@ -95,25 +68,11 @@ void MovingTruck::DoAtMidPoint() {
 }
 
 void MovingTruck::StartFillingAnim(engine::GameObject& /*g*/) {
-    if (!fillImage) {
-        FillingDone();
-        return;
-    }
-    fillImage->fillAmount = 0;
-    ShowBar(fillImage, true);
-    engine::Scene& here = scene();
-    const engine::ObjectId truck = gameObject().Id();
-    here.Tweens()
-        .Float(fillImage->gameObject(), &fillImage->fillAmount, 1, kFillSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([&here, truck] {
-            if (engine::GameObject* object = here.Resolve(truck))
-                if (auto* self = object->GetComponent<MovingTruck>()) self->FillingDone();
-        });
+    errand::FillBar(*this, fillImage, &MovingTruck::FillingDone);
 }
 
 void MovingTruck::FillingDone() {
-    ShowBar(fillImage, false);
+    errand::ShowBar(fillImage, false);
     if (engine::GameObject* hand = GrassHand()) {
         if (engine::GameObject* grass = hand->Find("Grass")) grass->SetActive(false);
         hand->GetComponent<CowBoyCharacter>()->ReturnToHome();
@@ -128,8 +87,7 @@ void MovingTruck::ReturnToHome() {
     target = endPoint;
     if (!target || !agent) return;
     SpinWheels(true);
-    Invoke("SetReturningAfterDelay", kArrivalDelay);
-    agent->SetDestination(target->Position());
+    errand::HeadFor(*this, *target, errand::Leg::Back);
 }
 
 engine::GameObject* MovingTruck::GrassHand() {
