@@ -14,28 +14,30 @@
 
 namespace {
 
+using dalvony_test::Wiring;
 using T = dalvony::CharacterType;
 
 // A farm big enough for everyone: 200 calves at once, 200 skins at the meat factory.
 void FillTheFarm(dalvony_test::CowFarm& farm, int cows, int items) {
     farm.OpenTheFarm();
-    farm.Handler().CowCreatedFromBreeding.Set(20);
+    farm.Farm().CowCreatedFromBreeding.Set(20);
     for (dalvony::IdleCurrency* capacity :
          {&farm.Store().FeedingInfo.cowCapacity, &farm.Store().MilkingInfo.cowCapacity,
           &farm.Store().MeatFactoryInfo.cowCapacity})
         *capacity = dalvony::IdleCurrency(double(cows));
     for (int i = 0; i < cows; ++i) farm.BreedCalf();
-    for (int i = 0; i < items; ++i) farm.Handler().UpdateCount_In(T::SkinAtMeatFactory);
+    for (int i = 0; i < items; ++i) farm.Farm().UpdateCount_In(T::SkinAtMeatFactory);
 }
 
 void BM_FarmFrame(benchmark::State& state) {
     const int cows = int(state.range(0)), items = int(state.range(1));
     dalvony_test::TempFolder folder;
-    dalvony_test::CowFarm farm(folder.Path(), {.feedingTime = 20, .milkingTime = 20, .meatTime = 30});
+    dalvony_test::CowFarm farm(
+        folder.Path(), {.wiring = Wiring::TheFarm, .feedingTime = 20, .milkingTime = 20, .meatTime = 30});
     FillTheFarm(farm, cows, items);
     // The cows spread over the chain: walking, in feeding, in the wait area, at the stands.
     farm.everyFrame = [&farm] {
-        if (farm.Engine().Time().frameCount % 300 == 0) farm.Handler().SendAllCowToMilking();
+        if (farm.Engine().Time().frameCount % 300 == 0) farm.Farm().SendAllCowToMilking();
     };
     farm.RunSeconds(60);
     // Without the cows' trigger boxes: what the agents themselves cost.
@@ -62,11 +64,11 @@ void BM_Herd(benchmark::State& state) {
     const int cows = int(state.range(0));
     const bool walking = state.range(1) == 1;
     dalvony_test::TempFolder folder;
-    dalvony_test::CowFarm farm(folder.Path(), {.feedingTime = 1'000'000});
+    dalvony_test::CowFarm farm(folder.Path(), {.wiring = Wiring::TheFarm, .feedingTime = 1'000'000});
     farm.OpenTheFarm();
-    farm.Handler().CowCreatedFromBreeding.Set(20);
+    farm.Farm().CowCreatedFromBreeding.Set(20);
     farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(double(cows));
-    for (int i = 0; i < cows; ++i) farm.Handler().CreateBlackCow();
+    for (int i = 0; i < cows; ++i) farm.Farm().CreateBlackCow();
     const std::vector<dalvony::Character_Navmesh*> herd = farm.Cows();
     std::vector<const engine::NavMeshAgent*> legs;
     for (const auto* cow : herd) legs.push_back(cow->GetComponent<engine::NavMeshAgent>());

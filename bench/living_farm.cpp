@@ -40,9 +40,8 @@ void BreedHerd(LivingFarmGame& game, int cows) {
 
 void BM_LivingFarmFrame(benchmark::State& state) {
     const int cows = int(state.range(0));
-    const auto living = state.range(1) ? LivingFarmGame::Living::On : LivingFarmGame::Living::Off;
     dalvony_test::TempFolder folder;
-    LivingFarmGame game(folder.Path(), living);
+    LivingFarmGame game(folder.Path(), {.livingFarm = state.range(1) != 0});
     BreedHerd(game, cows);
     long long allocations = 0;
     {

@@ -54,10 +54,10 @@ void BM_TruckFrame(benchmark::State& state) {
     const int trucks = int(state.range(0)), cows = int(state.range(1));
     dalvony_test::TempFolder folder;
     {
-        TruckGame first(folder.Path());
+        TruckGame first(folder.Path(), {.fleetStarted = true});
         first.OpenEveryStation();
     }
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     game.Farm().CowCreatedFromBreeding.Set(20);
     // The herd first, then the fleet from its file as a start restores it.
     BreedHerd(game, cows);

@@ -15,10 +15,7 @@
 #include "presentation/DragScroll.h"
 #include "presentation/TopHUD.h"
 #include "scene/MainScene.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
 namespace {
@@ -26,43 +23,21 @@ namespace {
 constexpr const char* kPanel = "Canvas/Panels/TimeTravelParent/TimeTravelPanel";
 constexpr const char* kStore = "Canvas/Panels/StorePanel/StoreContent";
 
-class BoostsClientTest : public ::testing::Test {
+class BoostsClientTest : public GameWindowTest {
 protected:
+    BoostsClientTest() : GameWindowTest(game) {}
     void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        GameWindowTest::SetUp();
+        if (!WindowOpen()) return;
         // Booted: the game's setup steps go again, so that later tests of this process build their own.
         dalvony::ClearMainSceneSetups();
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
         game.Hud().ShowSecondaryButtonGroups(true);
         game.Farm().CowCreatedFromBreeding.Set(10);
         game.Store().BreedingInfo.earningPerSecValue = dalvony::IdleCurrency(12.5);
         game.Store().UpdateGems(dalvony::IdleCurrency(240), false);
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;  // automation: no vsync
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
     }
 
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
-    void Screenshot(const engine::FrameImage& image, const char* name) {
-        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
-    }
-    void Click(const std::string& path) {
-        const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
-        PushMouseButton(*client, true, at);
-        Render(1);
-        PushMouseButton(*client, false, at);
-        Render(2);
-    }
+    void Click(const std::string& path) { GameWindowTest::Click(path, 2); }
     // The card of a page in the middle of the window is the panel's cream, not the farm.
     void ExpectCardAt(const engine::FrameImage& image, const std::string& path) {
         const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
@@ -70,9 +45,7 @@ protected:
         EXPECT_GT(p.Brightness(), 650) << path << ": " << p.r << " " << p.g << " " << p.b;
     }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    RealGame game{{.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(BoostsClientTest, TheTimeTravelPanelRunsAPackAndTheStoreShowsItsOffers) {

@@ -27,18 +27,14 @@ Rgb PixelOfUi(const FrameImage& image, const Client& client, const GameObject& o
     return PixelAt(image, int(point.x + dx), int(point.y));
 }
 
-TEST(BootScreenTest, ThePromptIsAnsweredWithTheMouseAndTheBarFillsBeforeTheFarm) {
-    VirtualDisplay& display = VirtualDisplay::Shared();
-    if (!display.Ok()) GTEST_SKIP() << display.Problem();
+using BootScreenTest = WindowTest;
+
+TEST_F(BootScreenTest, ThePromptIsAnsweredWithTheMouseAndTheBarFillsBeforeTheFarm) {
     dalvony::ProcessState process;
     TempFolder data;
     dalvony::GameSession session({data.Path(), 1, std::nullopt},
                                  {.remoteConfigSource = {}, .consentRulesApply = true});
-    std::string whyNot;
-    ClientOptions options;
-    options.frames = 1;
-    auto client = Client::Open(session.Engine(), options, whyNot);
-    ASSERT_TRUE(client) << whyNot;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(session.Engine()));
     session.StartLoading();
 
     FrameImage image;

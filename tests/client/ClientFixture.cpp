@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
+#include "platform/backend/sdl/Screenshot.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -30,21 +33,48 @@ bool Orangeish(Rgb p) {
     return p.r > p.b + 80 && p.g > p.b + 30 && p.r > p.g;
 }
 
-void ClientTest::SetUp() {
+void WindowTest::SetUp() {
     VirtualDisplay& display = VirtualDisplay::Shared();
     if (!display.Ok()) GTEST_SKIP() << display.Problem();
-    BuildTestFarm(engine, farm);
+}
+
+void WindowTest::OpenWindow(Engine& engine, std::optional<WindowSize> size) {
     std::string whyNot;
     ClientOptions options;
     options.frames = 1;  // automation: no vsync
+    options.size = size;
     client = Client::Open(engine, options, whyNot);
-    ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
+    ASSERT_TRUE(client) << "no window on " << VirtualDisplay::Shared().Name() << ": " << whyNot;
 }
 
-FrameImage ClientTest::Render(int frames) {
+FrameImage WindowTest::Render(int frames) {
     FrameImage image;
     for (int i = 0; i < frames; ++i) client->Frame(kFixedStep, i + 1 == frames ? &image : nullptr);
     return image;
+}
+
+void WindowTest::Screenshot(const FrameImage& image, const char* name) {
+    ASSERT_TRUE(WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
+}
+
+Vec2 WindowTest::ScreenToWindow(Vec2 screen) const {
+    const WindowSize window = client->GetWindow().Size();
+    const float toWindow = float(window.width) / float(Screen::Width());
+    return {screen.x * toWindow, (float(Screen::Height()) - screen.y) * toWindow};
+}
+
+void WindowTest::ClickAt(Vec2 windowPoint, int framesAfter) {
+    PushMouseButton(*client, true, windowPoint);
+    Render(1);
+    PushMouseButton(*client, false, windowPoint);
+    Render(framesAfter);
+}
+
+void ClientTest::SetUp() {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    BuildTestFarm(engine, farm);
+    OpenWindow(engine);
 }
 
 Vec2 ClientTest::ImagePoint(Vec3 world) const {

@@ -1,9 +1,11 @@
 #pragma once
-// A window on the test process's own Xvfb showing the test farm, frames stepped at the fixed step.
+// The client tests' windows on the test process's own Xvfb: the window and mouse every test shares,
+// and the small test farm (the real game in a window: tests/client/GameWindowTest.h).
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend/headless/HeadlessLoop.h"
@@ -30,19 +32,43 @@ engine::Vec2 WindowPointOf(const engine::Client& client, const engine::GameObjec
 // Queues an SDL left-button press or release at a window point, for the client's next frame.
 void PushMouseButton(const engine::Client& client, bool pressed, engine::Vec2 windowPoint);
 
-class ClientTest : public ::testing::Test {
+// A window on the test process's own display, frames stepped at the fixed step, and a player's mouse
+// on it. A test without a display is skipped, saying why.
+class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The window goes before what it shows (the test's engine or game).
+    void TearDown() override { client.reset(); }
+    // Opens the window on the engine (at the size given, else the client's own); a failed assertion
+    // when it cannot.
+    void OpenWindow(engine::Engine& engine, std::optional<engine::WindowSize> size = {});
 
     // Renders `frames` frames and returns the last.
     engine::FrameImage Render(int frames = 2);
+    // Writes the image into the build folder under `name`.
+    void Screenshot(const engine::FrameImage& image, const char* name);
+    // Screen pixels (origin bottom-left) to the window's (origin top-left).
+    engine::Vec2 ScreenToWindow(engine::Vec2 screen) const;
+    // A left click at a window point (press, a frame, release), then `framesAfter` frames.
+    void ClickAt(engine::Vec2 windowPoint, int framesAfter = 1);
+    void Click(const engine::GameObject& uiObject, int framesAfter = 1) {
+        ClickAt(WindowPointOf(*client, uiObject), framesAfter);
+    }
+
+    std::unique_ptr<engine::Client> client;
+};
+
+// The small test farm in the window.
+class ClientTest : public WindowTest {
+protected:
+    void SetUp() override;
+
     // Where a world point shows in the image.
     engine::Vec2 ImagePoint(engine::Vec3 world) const;
     Rgb PixelOfWorld(const engine::FrameImage& image, engine::Vec3 world) const;
 
     engine::Engine engine;
     TestFarm farm;
-    std::unique_ptr<engine::Client> client;
 };
 
 }  // namespace dalvony_test

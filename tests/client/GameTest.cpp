@@ -30,29 +30,19 @@ bool IsFlatGround(const std::string& model) {
 }
 
 // The game booted into its main scene, in a window.
-class GameClientTest : public ::testing::Test {
+class GameClientTest : public WindowTest {
 protected:
     void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         session =
             std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{data.Path(), 1, std::nullopt});
-        std::string whyNot;
-        ClientOptions options;
-        options.frames = 1;
-        client = Client::Open(session->Engine(), options, whyNot);
-        ASSERT_TRUE(client) << whyNot;
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(session->Engine()));
         ASSERT_TRUE(session->Boot());
-    }
-    FrameImage Render(int frames) {
-        FrameImage image;
-        for (int i = 0; i < frames; ++i) client->Frame(kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
     }
 
     TempFolder data;
     std::unique_ptr<dalvony::GameSession> session;
-    std::unique_ptr<Client> client;
 };
 
 TEST_F(GameClientTest, MainSceneShowsTheFarm) {

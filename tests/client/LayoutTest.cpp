@@ -25,10 +25,7 @@
 #include "progression/OffLinePanel.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/SceneReferences.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
 namespace {
@@ -85,22 +82,9 @@ std::string PathOf(const GameObject& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
-class LayoutTest : public ::testing::TestWithParam<engine::WindowSize> {
+class LayoutTest : public ::testing::WithParamInterface<engine::WindowSize>, public GameWindowTest {
 protected:
-    void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(game.Booted());
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;
-        options.size = GetParam();
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << whyNot;
-    }
-    void Render(int frames) {
-        for (int i = 0; i < frames; ++i) client->Frame(engine::kFixedStep);
-    }
+    LayoutTest() : GameWindowTest(game, GetParam()) {}
 
     // The screen canvas's graphics the player sees now (only those in `within`, when given).
     std::vector<Shown> ShownGraphics(const GameObject* within) {
@@ -184,9 +168,7 @@ protected:
         return checked;
     }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    RealGame game{GameSteps{}};
 };
 
 TEST_P(LayoutTest, TheHudFitsOnTheFirstRunScreenInTheOpeningAndWithMilkingBought) {

@@ -17,56 +17,24 @@
 #include "platform/camera/Screen.h"
 #include "progression/RandomFlyingButton.h"
 #include "progression/RvHandler.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
 namespace {
 
 using engine::Vec2;
 
-class OffersClientTest : public ::testing::Test {
+class OffersClientTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;  // automation: no vsync
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
-    }
-    void TearDown() override { engine::AudioListener::SetVolume(1); }
-
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
-    void Screenshot(const engine::FrameImage& image, const char* name) {
-        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
-    }
-    // Screen pixels (origin bottom-left) to the window's (origin top-left).
-    Vec2 WindowPoint(Vec2 screen) const {
-        const engine::WindowSize window = client->GetWindow().Size();
-        const float toWindow = float(window.width) / float(engine::Screen::Width());
-        return {screen.x * toWindow, (float(engine::Screen::Height()) - screen.y) * toWindow};
-    }
-    void Click(Vec2 window) {
-        PushMouseButton(*client, true, window);
-        Render(1);
-        PushMouseButton(*client, false, window);
-        Render(2);
+    OffersClientTest() : GameWindowTest(game) {}
+    void TearDown() override {
+        engine::AudioListener::SetVolume(1);
+        GameWindowTest::TearDown();
     }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    void Click(Vec2 window) { ClickAt(window, 2); }
+
+    RealGame game{{.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(OffersClientTest, AFlyingGemOpensItsOfferAndTheVideoCardClosedEarlyPaysNothing) {
@@ -89,7 +57,7 @@ TEST_F(OffersClientTest, AFlyingGemOpensItsOfferAndTheVideoCardClosedEarlyPaysNo
     const Rgb gem = PixelAt(flying, int(at.x), flying.height - int(at.y));
     EXPECT_TRUE(Bluish(gem)) << gem.r << " " << gem.g << " " << gem.b;
 
-    Click(WindowPoint(at));
+    Click(ScreenToWindow(at));
     const std::string panel = "Canvas/Panels/RvPanels/dimondRewardPanelPre";
     ASSERT_TRUE(game.Shown(panel));
     Render(20);  // the button has gone

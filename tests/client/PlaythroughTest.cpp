@@ -19,35 +19,17 @@
 #include "platform/collision/Collider.h"
 #include "platform/collision/CollisionSystem.h"
 #include "platform/ui/EventSystem.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
 namespace {
 
 using engine::Vec2;
 
-class PlaythroughTest : public ::testing::Test {
+class PlaythroughTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(game.Booted());
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;  // automation: no vsync
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
-    }
+    PlaythroughTest() : GameWindowTest(game) {}
 
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
     // Game time that the player only watches: stepped without drawing, then one frame drawn.
     bool WaitFor(const std::function<bool()>& done, float maxSeconds) {
         for (int i = 0; i < int(maxSeconds * 60) && !done(); ++i) game.Step();
@@ -55,50 +37,35 @@ protected:
         return done();
     }
     void Screenshot(const engine::FrameImage& image, const char* name) {
-        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
+        GameWindowTest::Screenshot(image, name);
         // Not a blank frame: the top-left, the middle and the bottom differ.
         const Rgb a = PixelAt(image, 5, 5), b = PixelAt(image, image.width / 2, image.height / 2),
                   c = PixelAt(image, image.width / 2, image.height - 40);
         EXPECT_TRUE(a.Brightness() != b.Brightness() || b.Brightness() != c.Brightness()) << name;
     }
 
-    // Screen pixels (origin bottom-left) to the window's (origin top-left).
-    Vec2 WindowPoint(Vec2 screen) const {
-        const engine::WindowSize window = client->GetWindow().Size();
-        const float toWindow = float(window.width) / float(engine::Screen::Width());
-        return {screen.x * toWindow, (float(engine::Screen::Height()) - screen.y) * toWindow};
-    }
-    void Mouse(Uint32 type, Vec2 screen) {
-        const Vec2 at = WindowPoint(screen);
+    // The finger (the left button held) moved to a screen point.
+    void MoveTo(Vec2 screen) {
+        const Vec2 at = ScreenToWindow(screen);
         SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = client->GetWindow().Id();
-            event.motion.state = SDL_BUTTON_LMASK;
-            event.motion.x = int(at.x);
-            event.motion.y = int(at.y);
-        } else {
-            event.button.windowID = client->GetWindow().Id();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = int(at.x);
-            event.button.y = int(at.y);
-        }
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = client->GetWindow().Id();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = int(at.x);
+        event.motion.y = int(at.y);
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
         Render(1);
     }
-    void Click(Vec2 screen) {
-        Mouse(SDL_MOUSEBUTTONDOWN, screen);
-        Mouse(SDL_MOUSEBUTTONUP, screen);
-    }
+    void Click(Vec2 screen) { ClickAt(ScreenToWindow(screen)); }
     // A finger drawn across the farm, held a moment at the end so that the camera settles.
     void Drag(Vec2 from, Vec2 to) {
-        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        PushMouseButton(*client, true, ScreenToWindow(from));
+        Render(1);
         constexpr int kSteps = 20;
-        for (int i = 1; i <= kSteps; ++i) Mouse(SDL_MOUSEMOTION, from + (to - from) * (float(i) / kSteps));
+        for (int i = 1; i <= kSteps; ++i) MoveTo(from + (to - from) * (float(i) / kSteps));
         Render(90);
-        Mouse(SDL_MOUSEBUTTONUP, to);
+        PushMouseButton(*client, false, ScreenToWindow(to));
+        Render(1);
     }
     Vec2 UiCentre(const engine::GameObject& object) {
         return object.GetComponent<engine::RectTransform>()->ScreenRect()->Center();
@@ -133,9 +100,7 @@ protected:
     }
     int Calves() { return game.Farm().CowCreatedFromBreeding.Get(); }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    RealGame game{GameSteps{}};
 };
 
 TEST_F(PlaythroughTest, TheOpeningFromTheFirstRunPanelToMilking) {

@@ -12,10 +12,7 @@
 
 #include "platform/backend/sdl/Client.h"
 #include "progression/LevelUpScript.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
 namespace {
@@ -25,44 +22,17 @@ using dalvony::IdleCurrency;
 constexpr std::string_view kClaimCard = "Canvas/Panels/LevelUpClaimPanel/Card";
 constexpr std::string_view kOfflineCard = "Canvas/Panels/OfflinePanel/Card";
 
-class RewardsClientTest : public ::testing::Test {
+class RewardsClientTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;  // automation: no vsync
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
-    }
+    RewardsClientTest() : GameWindowTest(game) {}
 
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
-    void Screenshot(int frames, const char* name) {
-        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, Render(frames)));
-    }
-    void Click(std::string_view path) {
-        const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
-        PushMouseButton(*client, true, at);
-        Render(1);
-        PushMouseButton(*client, false, at);
-        Render(2);
-    }
+    void Screenshot(int frames, const char* name) { GameWindowTest::Screenshot(Render(frames), name); }
+    void Click(std::string_view path) { GameWindowTest::Click(path, 2); }
     static std::string Part(std::string_view card, std::string_view part) {
         return std::string(card) + "/" + std::string(part);
     }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    RealGame game{{.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(RewardsClientTest, TheFiftiethCalfOpensTheClaimAndAClickOnCollectPaysIt) {
@@ -87,9 +57,7 @@ TEST_F(RewardsClientTest, TheFiftiethCalfOpensTheClaimAndAClickOnCollectPaysIt) 
 }
 
 TEST_F(RewardsClientTest, APlayerBackAfterThreeHoursClicksCollectAndGetsTheCap) {
-    game.Engine().Pause(true);
-    game.Engine().Clock().Advance(3 * 3600 + 5 * 60);
-    game.Engine().Pause(false);
+    game.AwayFor(3 * 3600 + 5 * 60);
     Screenshot(80, "rewards_4_offline.png");
     ASSERT_TRUE(game.Shown(kOfflineCard));
     const IdleCurrency money = game.Store().gameCurrency;

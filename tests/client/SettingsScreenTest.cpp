@@ -14,45 +14,22 @@
 #include "platform/ui/Text.h"
 #include "presentation/PopUp.h"
 #include "presentation/PopupInfo.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
 namespace {
 
 constexpr std::string_view kScreen = "Canvas/Panels/SettingScreenParent/SettingScreen";
 
-class SettingsScreenTest : public ::testing::Test {
+class SettingsScreenTest : public GameWindowTest {
 protected:
+    SettingsScreenTest() : GameWindowTest(game) {}
     void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
+        GameWindowTest::SetUp();
+        if (!WindowOpen()) return;
         // The top bar's buttons, as the farm shows them to a player past the opening.
         game.Find("Canvas/TopHUD/SecondaryButtons").SetActive(true);
         game.Find("Canvas/TopHUD/SecondaryButtons/SettingButton").SetActive(true);
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
-    }
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
-    void Click(std::string_view path) {
-        const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
-        PushMouseButton(*client, true, at);
-        Render(1);
-        PushMouseButton(*client, false, at);
-        Render(1);
     }
     void PressEscape() {
         SDL_Event event{};
@@ -65,9 +42,7 @@ protected:
     }
     std::string Part(std::string_view part) { return std::string(kScreen) + "/" + std::string(part); }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    RealGame game{{.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(SettingsScreenTest, OpenedFromTheGearSwitchedAndClosedWithEscape) {
@@ -81,8 +56,7 @@ TEST_F(SettingsScreenTest, OpenedFromTheGearSwitchedAndClosedWithEscape) {
     EXPECT_EQ(game.Find(Part("MusicRow/Toggle")).GetComponent<engine::Image>()->sprite, "switch_off");
     EXPECT_EQ(game.Find(Part("NotationRow/NotationButton/Text")).GetComponent<engine::Text>()->text,
               "1.23e3");
-    const engine::FrameImage shot = Render(5);
-    ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / "settings_screen.png", shot));
+    Screenshot(Render(5), "settings_screen.png");
 
     PressEscape();
     Render(30);
@@ -98,9 +72,7 @@ TEST_F(SettingsScreenTest, TheSaveCodeGoesToTheClipboardAndComesBack) {
     Click("Canvas/TopHUD/SecondaryButtons/SettingButton");
     Render(30);
     Click(Part("ExportSaveButton"));
-    const engine::FrameImage exported = Render(20);
-    ASSERT_TRUE(
-        engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / "settings_export_save.png", exported));
+    Screenshot(Render(20), "settings_export_save.png");
     char* pasted = SDL_GetClipboardText();
     const std::string code = pasted ? pasted : "";
     SDL_free(pasted);
@@ -110,9 +82,7 @@ TEST_F(SettingsScreenTest, TheSaveCodeGoesToTheClipboardAndComesBack) {
     ASSERT_TRUE(dalvony::PopUp::Instance()->CloseBox());
     Render(30);
     Click(Part("ImportSaveButton"));
-    const engine::FrameImage imported = Render(400);
-    ASSERT_TRUE(
-        engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / "settings_import_save.png", imported));
+    Screenshot(Render(400), "settings_import_save.png");
     // A new farm, loaded from the code, with the box that says so.
     ASSERT_NE(dalvony::PopUp::Instance(), nullptr);
     engine::GameObject* box = dalvony::PopUp::Instance()->Box();

@@ -16,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "presentation/DragCamera2D.h"
 #include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
 #include "tests/logistics/TruckGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,36 +25,26 @@ namespace {
 using dalvony::ExportTruckType;
 using dalvony::PathStage;
 
-class TrucksTest : public ::testing::Test {
+class TrucksTest : public WindowTest {
 protected:
     static constexpr float kCloseUp = 22;
 
     void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         {
             // A farm with every station bought, the first-run panel long closed.
-            TruckGame earlier(folder.Path());
+            TruckGame earlier(folder.Path(), {.fleetStarted = true});
             ASSERT_TRUE(earlier.Booted());
             if (engine::GameObject* panel = earlier.Scene().Find("Canvas/Panels/TutorialPanel"))
                 panel->GetComponent<dalvony::TutorialPanel>()->CloseTutorial();
             earlier.OpenEveryStation();
         }
-        game = std::make_unique<TruckGame>(folder.Path());
+        game = std::make_unique<TruckGame>(folder.Path(), GameSteps{.fleetStarted = true});
         ASSERT_TRUE(game->Booted());
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;  // automation: no vsync
-        client = engine::Client::Open(game->Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
+        OpenWindow(game->Engine());
     }
 
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
     // The camera centred on a farm point, as a player's drag would leave it.
     engine::FrameImage LookAt(engine::Vec3 point) {
         auto* camera = game->Scene().Find("OrtrhoCamera")->GetComponent<dalvony::DragCamera2D>();
@@ -78,15 +67,7 @@ protected:
                 if (hit && hit->gameObject == &object) spot = screen;
             }
         ASSERT_TRUE(spot) << object.Name() << " shows nowhere";
-        const float toWindow = float(client->GetWindow().Size().width) / float(engine::Screen::Width());
-        const engine::Vec2 at{spot->x * toWindow, (float(engine::Screen::Height()) - spot->y) * toWindow};
-        PushMouseButton(*client, true, at);
-        Render(1);
-        PushMouseButton(*client, false, at);
-        Render(1);
-    }
-    void Save(const engine::FrameImage& image, const char* name) {
-        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
+        ClickAt(ScreenToWindow({spot->x, spot->y}));
     }
     static int CratesShown(const dalvony::ExportTruck& truck) {
         const engine::GameObject* crates = truck.gameObject().Find(dalvony::ExportTruck::kLoadPath);
@@ -98,7 +79,6 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<TruckGame> game;
-    std::unique_ptr<engine::Client> client;
 };
 
 TEST_F(TrucksTest, APlayerSeesTrucksComeLoadFillAndDeliver) {
@@ -112,7 +92,7 @@ TEST_F(TrucksTest, APlayerSeesTrucksComeLoadFillAndDeliver) {
     ASSERT_TRUE(WaitFor(
         [&] { return meat.thisTruckData->isLoading && meat.thisTruckData->loadedQuantity >= 2; }, 120));
     const engine::FrameImage loading = LookAt(meat.transform().Position());
-    Save(loading, "trucks_1_loading.png");
+    Screenshot(loading, "trucks_1_loading.png");
     EXPECT_EQ(CratesShown(meat), meat.thisTruckData->loadedQuantity) << "one crate on the bed per box aboard";
 
     game->Farm().OnTapMilkContainer();
@@ -121,7 +101,7 @@ TEST_F(TrucksTest, APlayerSeesTrucksComeLoadFillAndDeliver) {
     ASSERT_TRUE(WaitFor([&] { return tanker.thisTruckData->pathStage == PathStage::Stage2; }, 120));
     game->RunSeconds(2);
     const engine::FrameImage filling = LookAt(tanker.transform().Position());
-    Save(filling, "trucks_2_fill_bar.png");
+    Screenshot(filling, "trucks_2_fill_bar.png");
     const auto* fill =
         tanker.gameObject().Find(dalvony::ExportTruck::kFillImagePath)->GetComponent<engine::Image>();
     EXPECT_TRUE(fill->gameObject().ActiveInHierarchy()) << "the bar shows while the tanker fills";
@@ -131,7 +111,7 @@ TEST_F(TrucksTest, APlayerSeesTrucksComeLoadFillAndDeliver) {
     ASSERT_TRUE(WaitFor([&] { return meat.thisTruckData->pathStage == PathStage::Stage3; }, 200));
     game->Step(20);
     const engine::FrameImage delivered = LookAt(meat.transform().Position());
-    Save(delivered, "trucks_3_supermarket.png");
+    Screenshot(delivered, "trucks_3_supermarket.png");
     EXPECT_EQ(CratesShown(meat), 0) << "the bed is empty once the boxes are sold";
     EXPECT_EQ(game->Counts().meatBoxCount_AtSuperMarket, 6);
 }

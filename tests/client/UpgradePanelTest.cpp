@@ -8,48 +8,17 @@
 
 #include "platform/backend/sdl/Client.h"
 #include "platform/backend/sdl/Screenshot.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/VirtualDisplay.h"
+#include "tests/client/GameWindowTest.h"
 #include "tests/progression/UpgradeGame.h"
-#include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
 namespace {
 
-class UpgradePanelTest : public ::testing::Test {
+class UpgradePanelTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        VirtualDisplay& display = VirtualDisplay::Shared();
-        if (!display.Ok()) GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(game.Booted());
-        std::string whyNot;
-        engine::ClientOptions options;
-        options.frames = 1;  // automation: no vsync
-        client = engine::Client::Open(game.Engine(), options, whyNot);
-        ASSERT_TRUE(client) << "no window on " << display.Name() << ": " << whyNot;
-        PastTheOpening(game);
-    }
+    UpgradePanelTest() : GameWindowTest(game) {}
 
-    engine::FrameImage Render(int frames) {
-        engine::FrameImage image;
-        for (int i = 0; i < frames; ++i)
-            client->Frame(engine::kFixedStep, i + 1 == frames ? &image : nullptr);
-        return image;
-    }
-    void Click(std::string_view path) {
-        const engine::Vec2 at = WindowPointOf(*client, game.Find(path));
-        PushMouseButton(*client, true, at);
-        Render(1);
-        PushMouseButton(*client, false, at);
-        Render(1);
-    }
-    void Screenshot(const engine::FrameImage& image, const char* name) {
-        ASSERT_TRUE(engine::WritePng(std::filesystem::path(DALVONY_BINARY_DIR) / name, image));
-    }
-
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-    std::unique_ptr<engine::Client> client;
+    RealGame game{{.progress = kPastTheOpening}};
 };
 
 TEST_F(UpgradePanelTest, FeedingAndFactoryPagesInTheWindow) {

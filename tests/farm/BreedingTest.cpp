@@ -24,7 +24,7 @@ using T = dalvony::CharacterType;
 class Breeding : public ::testing::Test {
 protected:
     Breeding() {
-        dalvony::CharacterHandler& h = farm.Handler();
+        dalvony::CharacterHandler& h = farm.Farm();
         using S = dalvony::SoundController;
         for (engine::AudioSource* const* cow : {&S::cow0, &S::cow1, &S::cow2, &S::cow3, &S::cow4})
             heard.Watch(*cow, "moo");
@@ -37,7 +37,7 @@ protected:
     }
     dalvony::UIHandler& Hud() { return *dalvony::UIHandler::Instance(); }
     dalvony::DragCamera2D& Camera() {
-        return *farm.Handler().dragCamera2D->GetComponent<dalvony::DragCamera2D>();
+        return *farm.Farm().dragCamera2D->GetComponent<dalvony::DragCamera2D>();
     }
     // Whether any of `names` was invoked on `component` since the last look (the look cancels them).
     static bool InvokedSinceLastLook(engine::Component& component, std::initializer_list<const char*> names) {
@@ -52,7 +52,7 @@ protected:
     UnbuiltCalls calls;
     SoundsHeard heard;
     TempFolder folder;
-    CowFarm farm{folder.Path(), {.hud = true}};
+    CowFarm farm{folder.Path(), {.wiring = Wiring::TheFarmAndHud}};
 };
 
 // The tenth calf ends the opening phase once: the button groups show, the camera goes back to the
@@ -60,7 +60,7 @@ protected:
 // locked every calf pulls the camera to breeding: with a close-up during the opening phase, without one
 // after it.
 TEST_F(Breeding, TheTenthCalfEndsTheOpeningPhaseOnce) {
-    dalvony::CharacterHandler& h = farm.Handler();
+    dalvony::CharacterHandler& h = farm.Farm();
     dalvony::UIHandler& ui = Hud();
     for (int calf = 1; calf <= 11; ++calf) {
         SCOPED_TRACE("calf " + std::to_string(calf));
@@ -100,7 +100,7 @@ TEST_F(Breeding, TheFirstCalfStartsTheCowSoundsAndTheStore) {
 }
 
 TEST_F(Breeding, NoCalfWhenFeedingIsFullOrTheMeatFactoryLetsTheCameraBe) {
-    dalvony::CharacterHandler& h = farm.Handler();
+    dalvony::CharacterHandler& h = farm.Farm();
     farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(3);
     for (int i = 0; i < 3; ++i) ASSERT_NE(farm.BreedCalf(), nullptr);
     EXPECT_EQ(farm.BreedCalf(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(Breeding, NoCalfWhenFeedingIsFullOrTheMeatFactoryLetsTheCameraBe) {
 
 // A milker called for stand 4 walks from the milkers' home to milker point 4, and home again.
 TEST_F(Breeding, MilkerWalksToHisStandsPointAndHome) {
-    dalvony::CharacterHandler& h = farm.Handler();
+    dalvony::CharacterHandler& h = farm.Farm();
     std::vector<engine::GameObject*> arrived;
     dalvony::CowBoyCharacter* milker = h.InstantiateCowBoy(nullptr, nullptr, false, 4);
     ASSERT_NE(milker, nullptr);

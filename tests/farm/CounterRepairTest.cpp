@@ -28,14 +28,14 @@ TEST_P(CounterRepair, CountersFollowTheRecordsThatExist) {
     TempFolder folder;
     std::string walking, counts;
     {
-        CowFarm farm(folder.Path());
+        CowFarm farm(folder.Path(), {.wiring = Wiring::TheFarm});
         farm.OpenTheFarm();
         // Feeding holds five: two calves are saved, then three more are bred before the stop.
         farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(5);
         ASSERT_NE(farm.BreedCalf(), nullptr);
         ASSERT_NE(farm.BreedCalf(), nullptr);
         farm.RunSeconds(1);
-        farm.Handler().SaveLevelData();
+        farm.Farm().SaveLevelData();
         auto& data = farm.Engine().Data();
         walking = *data.ReadAll(H::kWalkingCharacterFile);
         counts = *data.ReadAll(H::kCountDataFile);
@@ -49,12 +49,12 @@ TEST_P(CounterRepair, CountersFollowTheRecordsThatExist) {
     ASSERT_TRUE(data.Replace(H::kCountDataFile, counts));
     ASSERT_TRUE(data.Replace(H::kWalkingCharacterFile,
                              GetParam().damaged ? "{\"walkingCharacterList\": [tru" : walking));
-    CowFarm farm(folder.Path());
+    CowFarm farm(folder.Path(), {.wiring = Wiring::TheFarm});
     farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(5);
     EXPECT_EQ(Ledger(farm), "");
     const int saved = GetParam().damaged ? 0 : 2;
     EXPECT_EQ(int(farm.Cows().size()), saved);
-    EXPECT_EQ(farm.Handler().CowCount_WhoStartForFeeding.Get() + farm.Handler().CowInFeeding.Get(), saved);
+    EXPECT_EQ(farm.Farm().CowCount_WhoStartForFeeding.Get() + farm.Farm().CowInFeeding.Get(), saved);
     // Breeding is open again up to the real herd.
     for (int i = saved; i < 5; ++i) EXPECT_NE(farm.BreedCalf(), nullptr) << "calf " << i;
     EXPECT_EQ(Ledger(farm), "");

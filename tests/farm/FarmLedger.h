@@ -26,7 +26,7 @@ inline std::string Ledger(CowFarm& farm, const Shipped& shipped = {}) {
     // The records each progress list must hold: those of the agents staying at that station.
     std::map<const std::vector<dalvony::CharacterRecord>*, std::set<const dalvony::CharacterPathData*>>
         staying;
-    dalvony::CharacterHandler& h = farm.Handler();
+    dalvony::CharacterHandler& h = farm.Farm();
     staying[&h.listOfCow_Feeding];
     staying[&h.listOfCow_MeatFactory];
     staying[&h.listOfSkin_MeatFactory];

@@ -14,7 +14,8 @@ namespace {
 
 using T = dalvony::CharacterType;
 
-constexpr FarmOptions kFarm{.seed = 11, .feedingTime = 6, .milkingTime = 8, .meatTime = 6};
+constexpr GameSteps kFarm{
+    .seed = 11, .wiring = Wiring::TheFarm, .feedingTime = 6, .milkingTime = 8, .meatTime = 6};
 constexpr float kGameMinutes = 10;
 constexpr int kFramesPerAction = 30;
 
@@ -48,7 +49,7 @@ TEST(FarmLedger, CountersEqualTheAgentsAtEveryFrameOfALongRandomRun) {
     const int totalFrames = int(kGameMinutes * 60 * 60);
     while (frames < totalFrames && broken.empty()) {
         farm->Step(kFramesPerAction);
-        dalvony::CharacterHandler& h = farm->Handler();
+        dalvony::CharacterHandler& h = farm->Farm();
         const int roll = player.Range(0, 100);
         if (roll < 30) {
             const int before = h.CowCreatedFromBreeding.Get();
@@ -73,7 +74,7 @@ TEST(FarmLedger, CountersEqualTheAgentsAtEveryFrameOfALongRandomRun) {
     EXPECT_GE(restarts, 3);
     EXPECT_GT(bred, 20);
     EXPECT_GT(shipped.meatBoxes, 5);
-    EXPECT_EQ(farm->Handler().CowCreatedFromBreeding.Get(), bred);
+    EXPECT_EQ(farm->Farm().CowCreatedFromBreeding.Get(), bred);
 }
 
 }  // namespace

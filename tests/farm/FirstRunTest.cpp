@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "farm/TutorialPanel.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -17,19 +17,19 @@ constexpr std::string_view kBreedButton = "Canvas/BottomHUD/BreedButtons/BlackCo
 constexpr std::string_view kOpeningHidden[] = {
     "Canvas/TopHUD/SecondaryButtons", "Canvas/BottomHUD/SecondaryButtons", "Canvas/BottomHUD/UpgradeButton"};
 
-std::string PanelText(HandsGame& game) {
+std::string PanelText(RealGame& game) {
     return game.Find(kPanelText).GetComponent<engine::Text>()->text;
 }
 
 // The guided hand, wherever the panel has put it.
-engine::Vec2 Hand(HandsGame& game) {
+engine::Vec2 Hand(RealGame& game) {
     auto* panel = game.Find("Canvas/Panels/TutorialPanel").GetComponent<dalvony::TutorialPanel>();
     return panel->hand->GetComponent<engine::RectTransform>()->ScreenRect()->Center();
 }
 
 TEST(FirstRunTest, TwoGuidedTapsBreedTwoCalvesAndHandOverToTheBreedingHand) {
     TempFolder folder;
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     ASSERT_TRUE(game.Booted());
     EXPECT_FALSE(game.Shown("Canvas/TopHUD"));
     EXPECT_FALSE(game.Shown("Canvas/BottomHUD"));
@@ -53,11 +53,11 @@ TEST(FirstRunTest, TwoGuidedTapsBreedTwoCalvesAndHandOverToTheBreedingHand) {
 TEST(FirstRunTest, TheNextStartSkipsThePanel) {
     TempFolder folder;
     {
-        HandsGame first(folder.Path());
+        RealGame first(folder.Path());
         first.Tap(Hand(first));
         first.Tap(Hand(first));
     }
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     again.Step();
     EXPECT_EQ(again.Scene().Find("Canvas/Panels/TutorialPanel"), nullptr);
     EXPECT_TRUE(again.Shown("Canvas/TopHUD"));
@@ -66,7 +66,7 @@ TEST(FirstRunTest, TheNextStartSkipsThePanel) {
 
 TEST(FirstRunTest, TheTenthCalfEndsTheOpeningPhaseOnceAndForAll) {
     TempFolder folder;
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     game.SkipFirstRun();
     // Room in feeding for every calf of the test.
     game.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(20);

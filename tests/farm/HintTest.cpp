@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -39,11 +39,7 @@ constexpr std::string_view kUpgradeHand = "Canvas/Tutorial/upgradeButtonTutoHand
 
 class HintTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     std::set<std::string> Visible() {
         std::set<std::string> shown;
         for (const auto& [type, path] : kHintObjects)
@@ -58,7 +54,7 @@ protected:
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(HintTest, DisableAllTutorialLeavesOnlyTheRequestedKindAndTheLeatherFactorysHints) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -26,7 +26,7 @@ class ManagerButton : public ::testing::TestWithParam<Stall> {};
 // and skin queues full.
 engine::Vec3 RigAfter(const Stall& stall, const std::function<void(H&)>& pan) {
     TempFolder folder;
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     game.SkipFirstRun();
     game.EndOpeningPhase();
     H& farm = game.Farm();

@@ -21,14 +21,14 @@ int WorkersOut(CowFarm& farm) {
 class Products : public ::testing::Test {
 protected:
     TempFolder folder;
-    CowFarm farm{folder.Path(), {.meatTime = 3}};
-    dalvony::CharacterHandler& h = farm.Handler();
+    CowFarm farm{folder.Path(), {.wiring = Wiring::TheFarm, .meatTime = 3}};
+    dalvony::CharacterHandler& h = farm.Farm();
     dalvony::CountData& c = h.countData;
 };
 
 // A skin is made whenever a cow enters the meat factory; here it is booked directly.
 dalvony::Character_AfterMeatFActory* NewSkin(CowFarm& farm) {
-    farm.Handler().UpdateCount_In(T::SkinAtMeatFactory);
+    farm.Farm().UpdateCount_In(T::SkinAtMeatFactory);
     return farm.ItemsOfKind(T::SkinAtMeatFactory).back();
 }
 

@@ -15,13 +15,14 @@ using T = dalvony::CharacterType;
 using Record = dalvony::CharacterPathData;
 
 constexpr int kCows = 8;
-constexpr FarmOptions kQuick{.seed = 3, .feedingTime = 4, .milkingTime = 6, .meatTime = 5};
+constexpr GameSteps kQuick{
+    .seed = 3, .wiring = Wiring::TheFarm, .feedingTime = 4, .milkingTime = 6, .meatTime = 5};
 
 // Eight cows on a farm whose milking takes ten (more than its six stands, so that some wait inside
 // the milking building); the player taps both wait-area managers every two seconds.
 void StartTheFarm(CowFarm& farm) {
     farm.OpenTheFarm();
-    farm.Handler().CowCreatedFromBreeding.Set(20);
+    farm.Farm().CowCreatedFromBreeding.Set(20);
     farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(10);
     farm.Store().MilkingInfo.cowCapacity = dalvony::IdleCurrency(10);
     farm.Store().SaveLevelData();
@@ -31,8 +32,8 @@ void StartTheFarm(CowFarm& farm) {
 void Drive(CowFarm& farm) {
     farm.everyFrame = [&farm] {
         if (farm.Engine().Time().frameCount % 120 != 0) return;
-        farm.Handler().SendAllCowToMilking();
-        farm.Handler().SendAllCowToMeatFactory();
+        farm.Farm().SendAllCowToMilking();
+        farm.Farm().SendAllCowToMeatFactory();
     };
 }
 
@@ -152,17 +153,17 @@ TEST_P(RestartInEveryPhase, ResumesWithoutBookingTwice) {
     EXPECT_EQ(Ledger(farm), "") << "at the restart";
     Drive(farm);
     farm.everyFrame = checkEveryFrame(farm);
-    const dalvony::CountData& c = farm.Handler().countData;
+    const dalvony::CountData& c = farm.Farm().countData;
     EXPECT_TRUE(farm.RunUntil(
         [&] { return c.meatBoxIn_MeatFactoryQueue == kCows && c.skinIn_MeatFactoryQueue == kCows; }, 300));
     EXPECT_EQ(broken, "") << "after the restart";
     EXPECT_TRUE(farm.Cows().empty());
     EXPECT_EQ(farm.Items().size(), std::size_t(2 * kCows));
-    EXPECT_EQ(farm.Handler().CowInMeatFactory.Get(), 0);
-    EXPECT_EQ(farm.Handler().CowCreatedFromBreeding.Get(), 20 + kCows);
-    EXPECT_EQ(farm.Handler().countData.milkQuantityAt_MilkContainer, kCows);  // one unit of milk each
-    EXPECT_EQ(farm.Money() - moneyAtStart, kCows * (10 + 20 + 50));           // every entry paid once
-    EXPECT_TRUE(farm.Handler().usedMilkingStand.empty());
+    EXPECT_EQ(farm.Farm().CowInMeatFactory.Get(), 0);
+    EXPECT_EQ(farm.Farm().CowCreatedFromBreeding.Get(), 20 + kCows);
+    EXPECT_EQ(farm.Farm().countData.milkQuantityAt_MilkContainer, kCows);  // one unit of milk each
+    EXPECT_EQ(farm.Money() - moneyAtStart, kCows * (10 + 20 + 50));        // every entry paid once
+    EXPECT_TRUE(farm.Farm().usedMilkingStand.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cows, RestartInEveryPhase, ::testing::ValuesIn(kPhases),
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Cows, RestartInEveryPhase, ::testing::ValuesIn(kPhases)
 class RestoredStay : public ::testing::Test {
 protected:
     TempFolder folder;
-    static constexpr FarmOptions kTimes{.feedingTime = 20, .milkingTime = 10, .meatTime = 10};
+    static constexpr GameSteps kTimes{
+        .wiring = Wiring::TheFarm, .feedingTime = 20, .milkingTime = 10, .meatTime = 10};
 
     // Runs a first start until the condition holds, then quits.
     void RunFirstStartUntil(const std::function<bool(CowFarm&)>& done) {
@@ -228,11 +230,10 @@ TEST_F(RestoredStay, CowAtAStandShowsItsBarWhereItWasAndGivesItsMilkWhenItsTimeI
         if (c->characterInfo->isGoingToMilkStand &&
             std::abs(c->characterInfo->remainTimeToStay - left) < 0.01f)
             ++finishingTogether;
-    const int milk = farm.Handler().countData.milkQuantityAt_MilkContainer;
-    EXPECT_NEAR(
-        SecondsUntil(farm, [&] { return farm.Handler().countData.milkQuantityAt_MilkContainer > milk; }),
-        left, 2.0f / 60);
-    EXPECT_EQ(farm.Handler().countData.milkQuantityAt_MilkContainer, milk + finishingTogether);
+    const int milk = farm.Farm().countData.milkQuantityAt_MilkContainer;
+    EXPECT_NEAR(SecondsUntil(farm, [&] { return farm.Farm().countData.milkQuantityAt_MilkContainer > milk; }),
+                left, 2.0f / 60);
+    EXPECT_EQ(farm.Farm().countData.milkQuantityAt_MilkContainer, milk + finishingTogether);
 }
 
 TEST_F(RestoredStay, ItemInProductionLeavesItsFactoryWhenItsTimeLeftIsUp) {
@@ -246,7 +247,7 @@ TEST_F(RestoredStay, ItemInProductionLeavesItsFactoryWhenItsTimeLeftIsUp) {
     dalvony::Character_AfterMeatFActory* skin = skins.front();
     const float left = skin->characterInfo->remainTimeToStay;
     EXPECT_NEAR(left, 4, 0.05f);
-    EXPECT_EQ(farm.Handler().listOfSkin_MeatFactory.size(), skins.size());
+    EXPECT_EQ(farm.Farm().listOfSkin_MeatFactory.size(), skins.size());
     EXPECT_NEAR(SecondsUntil(farm, [&] { return skin->characterInfo->isOnPath; }), left, 2.0f / 60);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 
 #include "platform/persistence/JsonRecord.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -21,15 +21,11 @@ constexpr std::string_view kMilkingParts = "Farm/Stations/Milking/Building/Parts
 
 class UnlockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     double Money() { return game.Store().gameCurrency.RealValue(); }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(UnlockTest, MoneyEqualToThePriceIsNotEnough) {
@@ -168,7 +164,7 @@ TEST_F(UnlockTest, APartDropsEvenWhenSomethingStopsTheCameraOnItsWay) {
 TEST(UnlockRestartTest, SavedLevelsAndQueuesShowAtOnceAtTheNextStart) {
     TempFolder folder;
     {
-        HandsGame first(folder.Path());
+        RealGame first(folder.Path());
         first.Store().FeedingInfo.currentLevel = 3;
         first.Store().SaveLevelData();
         // Four boxes wait in the meat queue, as their records say.
@@ -179,7 +175,7 @@ TEST(UnlockRestartTest, SavedLevelsAndQueuesShowAtOnceAtTheNextStart) {
             first.Farm().walkingCharacterData.walkingCharacterList.push_back(box);
         }
     }
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     engine::GameObject& parts = again.Find("Farm/Stations/Feeding/Building/Parts");
     for (int i = 0; i < parts.ChildCount(); ++i)
         EXPECT_EQ(parts.Child(i).ActiveSelf(), i <= 3) << "part " << i;

@@ -15,7 +15,7 @@ namespace {
 
 TEST(DriveAllocationTest, TrucksOnTheRoadDriveWithoutAllocating) {
     TempFolder folder;
-    { TruckGame first(folder.Path()); }
+    { TruckGame first(folder.Path(), {.fleetStarted = true}); }
     // One truck on each of five roads, far enough apart not to meet, each with a long way to go.
     std::string list;
     for (const auto& [route, stage] : {std::pair{6, 1}, {9, 1}, {0, 2}, {1, 2}, {5, 2}}) {
@@ -23,7 +23,7 @@ TEST(DriveAllocationTest, TrucksOnTheRoadDriveWithoutAllocating) {
         list += R"({"truckType":)" + std::to_string(route) + R"(,"pathStage":)" + std::to_string(stage) + "}";
     }
     std::ofstream(folder.Path() / "AllTruckData") << R"({"truckList":[)" + list + "]}";
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_EQ(game.Trucks().size(), 5u);
     game.Step(30);  // every truck has turned onto its road
     CountAllocations counter;

@@ -112,7 +112,7 @@ private:
 
 TEST(EndToEndTest, AScriptedPlayerKeepsTheFarmSellingAndTheCountersAgreeEveryFrame) {
     TempFolder folder;
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_TRUE(game.Booted());
     if (engine::GameObject* panel = game.Scene().Find("Canvas/Panels/TutorialPanel"))
         panel->GetComponent<dalvony::TutorialPanel>()->CloseTutorial();

@@ -19,9 +19,9 @@
 namespace dalvony {
 namespace {
 
+using dalvony_test::GameSteps;
 using dalvony_test::LivingFarmGame;
 using dalvony_test::TempFolder;
-using Living = LivingFarmGame::Living;
 
 // Every file of the folder but the preference store (compared by its content) and the log.
 std::map<std::string, std::string> SaveFiles(const std::filesystem::path& folder) {
@@ -45,9 +45,9 @@ struct Seen {
 };
 
 // Milking open, a herd bred, both wait areas sent on now and then; the save points at the end.
-std::string PlayBusyFarm(const std::filesystem::path& folder, Living living, Seen& seen) {
+std::string PlayBusyFarm(const std::filesystem::path& folder, const GameSteps& steps, Seen& seen) {
     std::ostringstream prefs;
-    LivingFarmGame game(folder, living, 5);
+    LivingFarmGame game(folder, steps);
     EXPECT_TRUE(game.Booted());
     CharacterHandler& farm = game.Farm();
     DataStructure& store = *DataStructure::Instance();
@@ -76,8 +76,9 @@ std::string PlayBusyFarm(const std::filesystem::path& folder, Living living, See
 TEST(LivingFarmSavesTest, ABusyFarmSavesTheSameWithAndWithoutIt) {
     TempFolder with, without;
     Seen seenWith, seenWithout;
-    const std::string prefsWith = PlayBusyFarm(with.Path(), Living::On, seenWith);
-    const std::string prefsWithout = PlayBusyFarm(without.Path(), Living::Off, seenWithout);
+    const std::string prefsWith = PlayBusyFarm(with.Path(), {.seed = 5}, seenWith);
+    const std::string prefsWithout =
+        PlayBusyFarm(without.Path(), {.seed = 5, .livingFarm = false}, seenWithout);
     // The run with it did show trucks and figures (and the other none).
     EXPECT_GT(seenWith.supplyTrucks, 0);
     EXPECT_GT(seenWith.figures, 0);

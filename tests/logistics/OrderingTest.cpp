@@ -41,7 +41,7 @@ TEST(OrderingTest, QueueTapsOrderTheirTruckOnlyWhenThereIsSomethingToFetch) {
     for (const QueueTap& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " with " + std::to_string(c.boxes) + " boxes");
         TempFolder folder;
-        TruckGame game(folder.Path());
+        TruckGame game(folder.Path(), {.fleetStarted = true});
         ASSERT_TRUE(game.Booted());
         game.OpenEveryStation();
         game.AddToQueue(c.route, c.boxes);
@@ -64,7 +64,7 @@ TEST(OrderingTest, QueueTapsOrderTheirTruckOnlyWhenThereIsSomethingToFetch) {
 
 TEST(OrderingTest, SkinQueueOrdersWhatTheLeatherFactoryHasRoomForOrPointsToItsUpgrade) {
     TempFolder folder;
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_TRUE(game.Booted());
     game.OpenEveryStation();
     game.AddToQueue(R::LeatherImport, 6);
@@ -90,7 +90,7 @@ TEST(OrderingTest, SkinQueueOrdersWhatTheLeatherFactoryHasRoomForOrPointsToItsUp
 
 TEST(OrderingTest, MilkContainerTapSendsATankerWithTheReservedMilk) {
     TempFolder folder;
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_TRUE(game.Booted());
     game.OpenEveryStation();
     game.Counts().milkQuantityAt_MilkContainer = 3;

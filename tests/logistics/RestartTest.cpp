@@ -76,7 +76,7 @@ TEST(RestartTest, ATripStoppedAtAnyStageResumesThereAndBooksEveryUnitOnce) {
         TruckData saved;
         double moneyBefore = 0;
         {
-            TruckGame first(folder.Path());
+            TruckGame first(folder.Path(), {.fleetStarted = true});
             ASSERT_TRUE(first.Booted());
             first.OpenEveryStation();
             moneyBefore = first.Money();
@@ -85,7 +85,7 @@ TEST(RestartTest, ATripStoppedAtAnyStageResumesThereAndBooksEveryUnitOnce) {
             ASSERT_TRUE(first.RunUntil([&] { return stop.stopHere(*record); }, kTripLimit));
             saved = *record;
         }
-        TruckGame second(folder.Path());
+        TruckGame second(folder.Path(), {.fleetStarted = true});
         ASSERT_TRUE(second.Booted());
         ASSERT_EQ(second.Records().size(), 1u);
         const TruckData& restored = *second.Records()[0];

@@ -59,7 +59,7 @@ TEST(TripTest, ATruckOfEachRouteGroupDrivesItsThreeLegsDeliversAndIsGone) {
     for (const Trip& trip : trips) {
         SCOPED_TRACE(trip.name);
         TempFolder folder;
-        TruckGame game(folder.Path());
+        TruckGame game(folder.Path(), {.fleetStarted = true});
         ASSERT_TRUE(game.Booted());
         game.OpenEveryStation();
         const double moneyBefore = game.Money();
@@ -118,7 +118,7 @@ TEST(TripTest, ATruckOfEachRouteGroupDrivesItsThreeLegsDeliversAndIsGone) {
 
 TEST(TripTest, LoadersTakeExactlyTheCountedBoxesFarEndFirst) {
     TempFolder folder;
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_TRUE(game.Booted());
     game.OpenEveryStation();
     game.AddToQueue(R::MeatExport, 3);
@@ -164,7 +164,7 @@ TEST(TripTest, LoadersTakeExactlyTheCountedBoxesFarEndFirst) {
 
 TEST(TripTest, ATruckThatReachesAnothersBackWaitsThereAndThenGoesOn) {
     TempFolder folder;
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_TRUE(game.Booted());
     game.OpenEveryStation();
     game.Counts().milkQuantityAt_MilkContainer = 4;

@@ -20,7 +20,7 @@ using R = ExportTruckType;
 void SaveFarm(const std::filesystem::path& folder, const std::function<void(TruckGame&)>& prepare,
               const std::string& truckFile) {
     {
-        TruckGame game(folder);
+        TruckGame game(folder, {.fleetStarted = true});
         game.OpenEveryStation();
         prepare(game);
     }
@@ -45,7 +45,7 @@ TEST(TruckFileTest, ThreeRecordsRestoreThreeTrucksInFileOrderEachWhereItWas) {
         },
         R"({"truckList":[)" + Record(8, 1, 2, 2, 1.5f, false) + "," + Record(0, 0, 1, 3, 4.0f, false) + "," +
             Record(6, 2, 0, 0, 0.5f, false) + "]}");
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_EQ(game.Records().size(), 3u);
     const auto& list = game.Records();
     EXPECT_EQ(list[0]->truckType, R::MilkPackaging_To_SuperMarket);
@@ -88,7 +88,7 @@ TEST(TruckFileTest, DamagedOrForeignContentKeepsWhatIsSoundAndSetsTheRestAside) 
         TempFolder folder;
         SaveFarm(
             folder.Path(), [](TruckGame& game) { game.Farm().isFillingMeatTruck.Set(true); }, c.file);
-        TruckGame game(folder.Path());
+        TruckGame game(folder.Path(), {.fleetStarted = true});
         EXPECT_EQ(game.Records().size(), c.restored);
         EXPECT_EQ(game.Trucks().size(), c.restored);
         bool setAside = false;
@@ -112,7 +112,7 @@ TEST(TruckFileTest, UnitsBookedForTrucksThatAreGoneGoBackWhereTheyCameFrom) {
             game.Farm().isFillingSkinTruck.Set(true);
         },
         R"({"truckList":[]})");
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     const dalvony::CountData& c = game.Counts();
     EXPECT_EQ(c.meatBoxCount_StartedForSuperMarket, 0);
     EXPECT_EQ(c.meatBoxIn_MeatFactoryQueue, 3);
@@ -134,7 +134,7 @@ TEST(TruckFileTest, ATruckThatClaimsMoreThanTheFarmCountsKeepsOnlyWhatIsCounted)
     SaveFarm(
         folder.Path(), [](TruckGame& game) { game.Counts().meatBoxCount_StartedForSuperMarket = 2; },
         R"({"truckList":[)" + Record(6, 1, 0, 5, 0, false) + "]}");
-    TruckGame game(folder.Path());
+    TruckGame game(folder.Path(), {.fleetStarted = true});
     ASSERT_EQ(game.Records().size(), 1u);
     EXPECT_EQ(game.Records()[0]->loadedQuantity, 2);
     ASSERT_TRUE(game.RunUntil([&] { return game.Records().empty(); }, 300));

@@ -1,57 +1,23 @@
 #pragma once
-// The real main scene, booted headless on a data folder with the game's own wiring, one second on so
-// that the truck fleet has started. A second game on the same folder is a restart: the first one quits
-// (its save points run) when it goes.
+// The real game (tests/support/RealGame.h) seen from the truck fleet: the stations opened, boxes queued
+// as a carrier brings them, and the trucks on the road. Truck tests ask for the fleet started
+// (GameSteps::fleetStarted).
 
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
 #include "logistics/ExportTruck.h"
 #include "logistics/ExportTruckHandler.h"
 #include "logistics/TruckRoutes.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
-#include "services/GameSession.h"
-#include "services/GameWiring.h"
+#include "tests/support/RealGame.h"
 
 namespace dalvony_test {
 
-class TruckGame {
+class TruckGame : public RealGame {
 public:
-    explicit TruckGame(const std::filesystem::path& folder, std::uint64_t seed = 1) {
-        dalvony::RegisterGameSetups();
-        session_ = std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{
-            .dataRoot = folder, .seed = seed, .frozenClockStart = dalvony::DefaultFrozenClockStart()});
-        booted_ = session_->Boot();
-        if (booted_) RunSeconds(1.1f);  // the data store starts the fleet one second in
-    }
-    ~TruckGame() { session_->Quit(); }
+    using RealGame::RealGame;
 
-    bool Booted() const { return booted_; }
-    engine::Engine& Engine() { return session_->Engine(); }
-    engine::Scene& Scene() { return session_->Engine().CurrentScene(); }
-    dalvony::CharacterHandler& Farm() { return *dalvony::CharacterHandler::Instance(); }
-    dalvony::DataStructure& Store() { return *dalvony::DataStructure::Instance(); }
-    dalvony::ExportTruckHandler& Fleet() { return *dalvony::ExportTruckHandler::Instance(); }
     dalvony::CountData& Counts() { return Farm().countData; }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) session_->Step(1.0f / 60.0f);
-    }
-    void RunSeconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
-    // Steps until `done` holds or `seconds` of game time have passed; whether it held.
-    template <class F>
-    bool RunUntil(F done, float seconds) {
-        for (int frame = 0; frame < int(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
 
     // Every station bought and the opening phase over, as a player well into the game.
     void OpenEveryStation() {
@@ -88,10 +54,6 @@ public:
     }
     const std::vector<dalvony::TruckRecord>& Records() { return Fleet().allTruckInfo.truckList; }
     double Money() { return Store().gameCurrency.RealValue(); }
-
-private:
-    std::unique_ptr<dalvony::GameSession> session_;
-    bool booted_ = false;
 };
 
 }  // namespace dalvony_test

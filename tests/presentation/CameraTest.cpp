@@ -10,7 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/PanZoom.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -18,16 +18,12 @@ namespace {
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     engine::Vec3 Rig() { return game.Find("OrtrhoCamera").transform().Position(); }
     dalvony::DragCamera2D& Drag() { return game.CameraController(); }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(CameraTest, PanLimitsFollowTheZoom) {

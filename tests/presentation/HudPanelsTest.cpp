@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -16,13 +16,10 @@ constexpr std::string_view kSettingScreen = "Canvas/Panels/SettingScreenParent/S
 
 class HudPanelsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(HudPanelsTest, TheSettingsButtonOnlyClicksDuringTheOpeningPhase) {

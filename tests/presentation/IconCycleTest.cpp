@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animator.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -12,14 +12,11 @@ namespace {
 
 class IconCycleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     bool On(engine::Animator* icon) { return icon->Enabled(); }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(IconCycleTest, AStartedTwiceCycleRunsOnce) {

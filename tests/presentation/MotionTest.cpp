@@ -17,7 +17,7 @@
 #include "presentation/PumpBanner.h"
 #include "presentation/PumpObject.h"
 #include "presentation/addColor.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -177,7 +177,7 @@ protected:
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path()};
 };
 
 TEST_F(CheatTest, OnlyAHoldOfMoreThanTenSecondsByItsSecondsPartAddsMoney) {

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -21,17 +21,16 @@ protected:
     void SetUp() override { Boot(); }
     void Boot() {
         game.reset();
-        game = std::make_unique<HandsGame>(folder.Path());
+        game = std::make_unique<RealGame>(
+            folder.Path(), GameSteps{.progress = {.firstRunClosed = true, .openingOver = true}});
         ASSERT_TRUE(game->Booted());
-        game->SkipFirstRun();
-        game->EndOpeningPhase();
     }
     std::string TextAt(std::string_view path) { return game->Find(path).GetComponent<engine::Text>()->text; }
     std::string Money() { return TextAt("Canvas/TopHUD/MoneyBar/Value"); }
     std::string ButtonText() { return TextAt(std::string(kScreen) + "/NotationRow/NotationButton/Text"); }
 
     TempFolder folder;
-    std::unique_ptr<HandsGame> game;
+    std::unique_ptr<RealGame> game;
 };
 
 TEST_F(NotationTest, TheButtonCyclesTheNotationOfTheTopBarAndItIsKept) {

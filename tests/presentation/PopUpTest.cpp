@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/PopUp.h"
 #include "presentation/PopupInfo.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -20,7 +20,7 @@ int BoxesOnScreen(engine::GameObject& overlay) {
 
 TEST(PopUpTest, ANewMessageReplacesTheBoxOnScreenAndOkClosesIt) {
     TempFolder folder;
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     game.SkipFirstRun();
     dalvony::PopUp& popUp = *dalvony::PopUp::Instance();
     engine::GameObject& overlay = game.Find("Canvas/Panels/PopUpParent");
@@ -48,7 +48,7 @@ TEST(PopUpTest, ANewMessageReplacesTheBoxOnScreenAndOkClosesIt) {
 
 TEST(PopUpTest, ABoxWithoutItsOkButtonClosesByATapAroundItOrTheBackKey) {
     TempFolder folder;
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     game.SkipFirstRun();
     dalvony::PopUp& popUp = *dalvony::PopUp::Instance();
     popUp.DisplayPopup("Store", "Not enough gems", false);

@@ -20,7 +20,7 @@
 #include "presentation/PopupInfo.h"
 #include "presentation/SettingPanel.h"
 #include "presentation/SoundController.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -42,10 +42,9 @@ protected:
 
     void Boot() {
         game.reset();
-        game = std::make_unique<HandsGame>(folder.Path());
+        game = std::make_unique<RealGame>(
+            folder.Path(), GameSteps{.progress = {.firstRunClosed = true, .openingOver = true}});
         ASSERT_TRUE(game->Booted());
-        game->SkipFirstRun();
-        game->EndOpeningPhase();
     }
     dalvony::SettingPanel& Panel() { return *game->Find(kScreen).GetComponent<dalvony::SettingPanel>(); }
     void OpenSettings() {
@@ -70,7 +69,7 @@ protected:
     }
 
     TempFolder folder;
-    std::unique_ptr<HandsGame> game;
+    std::unique_ptr<RealGame> game;
 };
 
 TEST_F(SettingsTest, AFreshInstallHasEverythingOnAndTheMusicPlaying) {

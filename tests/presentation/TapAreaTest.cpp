@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/WorldTaps.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -30,8 +30,6 @@ class TapAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
         game.Step();
         game.Camera().orthographicSize = game.Farm().defaultFOV;
     }
@@ -75,7 +73,7 @@ protected:
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(TapAreaTest, EveryTappableObjectAnswersOverAFingertipAtTheDefaultZoom) {

@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/UIHandler.h"
 #include "progression/BottomHUD.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -18,7 +18,6 @@ class TopBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
         game.Farm().CowCreatedFromBreeding.Set(12);
         game.Store().BreedingInfo.earningPerSecValue = IdleCurrency(1.5);
     }
@@ -26,7 +25,7 @@ protected:
     double Money() { return game.Store().gameCurrency.RealValue(); }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(TopBarTest, PaysCalvesTimesEarningEverySecond) {

@@ -9,7 +9,7 @@
 #include "platform/collision/Collider.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/WorldTaps.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -17,11 +17,7 @@ namespace {
 
 class WorldTapTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     // Where the milking lock shows on screen, the camera centred on it.
     engine::Vec2 MilkingLock() {
         engine::GameObject& lock = game.Find("Farm/Stations/Milking/Lock");
@@ -43,7 +39,7 @@ protected:
     bool MilkingBought() { return game.Farm().IsMilkingUnlock.Get() == 1; }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(WorldTapTest, ATapOnALockBuysTheStation) {
@@ -112,16 +108,16 @@ TEST_F(WorldTapTest, TheCameraGlidesBackAfterAReleaseOnlyOnceTenCalvesAreBred) {
 struct TagCase {
     const char* tag;
     bool feedback;
-    std::function<bool(HandsGame&)> acted;
-    std::function<void(HandsGame&)> before = {};  // the farm state the tap needs, set just before it
+    std::function<bool(RealGame&)> acted;
+    std::function<void(RealGame&)> before = {};  // the farm state the tap needs, set just before it
 };
 
 // The tap told the upgrade panel which page to open (on a farm too young for the panel, which then
 // stays shut and silent).
-bool PageAsked(HandsGame&, int type) {
+bool PageAsked(RealGame&, int type) {
     return dalvony::UpgradeHandler::Instance()->currentUpgradeToopen == dalvony::UpgradeType(type);
 }
-void TooYoungForThePanel(HandsGame& game) {
+void TooYoungForThePanel(RealGame& game) {
     game.Farm().CowCreatedFromBreeding.Set(0);
 }
 
@@ -152,39 +148,36 @@ TEST_F(WorldTapTest, EveryTagOfTheTableActs) {
         *queue = 1;
     game.Store().LeatherFactoryInfo.packingCapacity = dalvony::IdleCurrency(5);
     const std::vector<TagCase> cases = {
-        {"SchoolLock", false, [](HandsGame& g) { return g.Farm().IsMilkingUnlock.Get() == 1; }},
-        {"MeatFactorylock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
-        {"MilkPackaginglock", false,
-         [](HandsGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
-        {"LeatherFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
-        {"CheeseFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
-        {"MilkShakeFactoryLock", false, [](HandsGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"SchoolLock", false, [](RealGame& g) { return g.Farm().IsMilkingUnlock.Get() == 1; }},
+        {"MeatFactorylock", false, [](RealGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"MilkPackaginglock", false, [](RealGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
+        {"LeatherFactoryLock", false, [](RealGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"CheeseFactoryLock", false, [](RealGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
+        {"MilkShakeFactoryLock", false, [](RealGame& g) { return g.Shown("Canvas/Hints/NotEnoughMoney"); }},
         // Milking is bought by now: the feeding cow walks on; the meat factory is not: the milking cow
         // stays and its hint shows.
         {"FeedingWaitAreaManager", true,
-         [feedingCow](HandsGame& g) { return feedingCow->Parent() == g.Farm().characterParent; }},
+         [feedingCow](RealGame& g) { return feedingCow->Parent() == g.Farm().characterParent; }},
         {"MilkingWaitAreaManager", true,
-         [](HandsGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
-        {"MilkContainer", true, [](HandsGame& g) { return g.HasTruck(T::MilkContainer_To_MilkPackaging, 5); },
-         [](HandsGame& g) { g.Farm().IsMilkPackagingUnlock.Set(1); }},
-        {"MeatFactoryQueue", true, [](HandsGame& g) { return g.HasTruck(T::MeatExport); }},
-        {"MeatFactorySkinQueue", true, [](HandsGame& g) { return g.HasTruck(T::LeatherImport, 1); }},
-        {"MilkPackagingQueue", true,
-         [](HandsGame& g) { return g.HasTruck(T::MilkPackaging_To_SuperMarket); }},
-        {"LeatherFactoryQueue", true, [](HandsGame& g) { return g.HasTruck(T::LeatherBoxExport); }},
-        {"CheeseFactoryQueue", true,
-         [](HandsGame& g) { return g.HasTruck(T::CheeseFactory_To_SuperMarket); }},
+         [](RealGame& g) { return g.Shown("Farm/Hints/meatFactoryUnlockTuto"); }},
+        {"MilkContainer", true, [](RealGame& g) { return g.HasTruck(T::MilkContainer_To_MilkPackaging, 5); },
+         [](RealGame& g) { g.Farm().IsMilkPackagingUnlock.Set(1); }},
+        {"MeatFactoryQueue", true, [](RealGame& g) { return g.HasTruck(T::MeatExport); }},
+        {"MeatFactorySkinQueue", true, [](RealGame& g) { return g.HasTruck(T::LeatherImport, 1); }},
+        {"MilkPackagingQueue", true, [](RealGame& g) { return g.HasTruck(T::MilkPackaging_To_SuperMarket); }},
+        {"LeatherFactoryQueue", true, [](RealGame& g) { return g.HasTruck(T::LeatherBoxExport); }},
+        {"CheeseFactoryQueue", true, [](RealGame& g) { return g.HasTruck(T::CheeseFactory_To_SuperMarket); }},
         {"MilkShakeFactoryQueue", true,
-         [](HandsGame& g) { return g.HasTruck(T::MilkShakeFactory_To_SuperMarket); }},
-        {"OnClickBreeding", false, [](HandsGame& g) { return PageAsked(g, 0); }, TooYoungForThePanel},
-        {"OnClickFeeding", false, [](HandsGame& g) { return PageAsked(g, 1); }, TooYoungForThePanel},
-        {"OnClickMilking", false, [](HandsGame& g) { return PageAsked(g, 2); }, TooYoungForThePanel},
-        {"OnClickMeatFactory", false, [](HandsGame& g) { return PageAsked(g, 3); }, TooYoungForThePanel},
-        {"OnClickMilkPackaging", false, [](HandsGame& g) { return PageAsked(g, 4); }, TooYoungForThePanel},
-        {"OnClickMilkContainer", false, [](HandsGame& g) { return PageAsked(g, 5); }, TooYoungForThePanel},
-        {"OnClickLeatherFactory", false, [](HandsGame& g) { return PageAsked(g, 6); }, TooYoungForThePanel},
-        {"OnClickCheeseFactory", false, [](HandsGame& g) { return PageAsked(g, 7); }, TooYoungForThePanel},
-        {"OnClickMilkShakefactory", false, [](HandsGame& g) { return PageAsked(g, 8); }, TooYoungForThePanel},
+         [](RealGame& g) { return g.HasTruck(T::MilkShakeFactory_To_SuperMarket); }},
+        {"OnClickBreeding", false, [](RealGame& g) { return PageAsked(g, 0); }, TooYoungForThePanel},
+        {"OnClickFeeding", false, [](RealGame& g) { return PageAsked(g, 1); }, TooYoungForThePanel},
+        {"OnClickMilking", false, [](RealGame& g) { return PageAsked(g, 2); }, TooYoungForThePanel},
+        {"OnClickMeatFactory", false, [](RealGame& g) { return PageAsked(g, 3); }, TooYoungForThePanel},
+        {"OnClickMilkPackaging", false, [](RealGame& g) { return PageAsked(g, 4); }, TooYoungForThePanel},
+        {"OnClickMilkContainer", false, [](RealGame& g) { return PageAsked(g, 5); }, TooYoungForThePanel},
+        {"OnClickLeatherFactory", false, [](RealGame& g) { return PageAsked(g, 6); }, TooYoungForThePanel},
+        {"OnClickCheeseFactory", false, [](RealGame& g) { return PageAsked(g, 7); }, TooYoungForThePanel},
+        {"OnClickMilkShakefactory", false, [](RealGame& g) { return PageAsked(g, 8); }, TooYoungForThePanel},
     };
     engine::GameObject& tapped = game.Scene().CreateObject("Tapped", nullptr);
     for (const TagCase& c : cases) {

@@ -5,7 +5,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/persistence/PreferenceStore.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -15,19 +15,14 @@ constexpr std::string_view kOfflinePanel = "Canvas/Panels/OfflinePanel";
 
 class AwayTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     void AwayFor(double seconds) {
-        game.Engine().Pause(true);
-        game.Engine().Clock().Advance(seconds);
-        game.Engine().Pause(false);
+        game.AwayFor(seconds);
         game.RunSeconds(1.3f);
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(AwayTimeTest, MoreThanTwoMinutesAwayOpensTheOfflinePanel) {
@@ -55,13 +50,13 @@ TEST_F(AwayTimeTest, ASecondResumeWithoutAPauseMeasuresNothing) {
 
 TEST(AwayTimeStartTest, AReturningPlayerGetsTheStoreOffersTheIconCyclesAndTheOfflinePanel) {
     TempFolder folder;
-    { HandsGame first(folder.Path()); }
+    { RealGame first(folder.Path()); }
     {
         engine::PreferenceStore prefs(folder.Path() / "preferences.sqlite");
         const engine::LocalDateTime start = dalvony::DefaultFrozenClockStart();
         prefs.SetString("GameQuitTime", engine::FormatDateTime(start + engine::TimeSpan::FromMinutes(-30)));
     }
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     EXPECT_TRUE(again.Hud().IsInvoking("InvokeOffline"));
     again.RunSeconds(2.5f);
     EXPECT_TRUE(again.Shown(kOfflinePanel));
@@ -72,12 +67,12 @@ TEST(AwayTimeStartTest, AReturningPlayerGetsTheStoreOffersTheIconCyclesAndTheOff
 
 TEST(AwayTimeStartTest, AQuitTimeThatIsNoTimeCountsAsNone) {
     TempFolder folder;
-    { HandsGame first(folder.Path()); }
+    { RealGame first(folder.Path()); }
     {
         engine::PreferenceStore prefs(folder.Path() / "preferences.sqlite");
         prefs.SetString("GameQuitTime", "23/12/2026 10:00");
     }
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     EXPECT_FALSE(again.Hud().IsInvoking("InvokeOffline"));
     EXPECT_FALSE(again.Hud().isShown_WCScreen);
 }

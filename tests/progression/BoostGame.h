@@ -16,8 +16,7 @@
 #include "presentation/PopUp.h"
 #include "presentation/PopupInfo.h"
 #include "presentation/TopHUD.h"
-#include "tests/support/HandsGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/RealGame.h"
 
 namespace dalvony_test {
 
@@ -31,18 +30,9 @@ inline ::testing::AssertionResult SameAmount(const dalvony::IdleCurrency& actual
 
 class BoostGame {
 public:
-    BoostGame() {
-        booted_ = game.Booted();
-        if (!booted_) return;
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-        game.Hud().ShowSecondaryButtonGroups(true);
-        game.Find("Canvas/TopHUD").GetComponent<dalvony::TopHUD>()->CancelInvoke();
-        game.Step();
-    }
     ~BoostGame() { engine::LocalAdKit::Get().SetOutcome(engine::AdOutcome::FromSettings); }
 
-    bool Booted() const { return booted_; }
+    bool Booted() const { return game.Booted(); }
     // Ten calves bred, earning `perSecond` together.
     void EarnPerSecond(double perSecond) {
         game.Farm().CowCreatedFromBreeding.Set(10);
@@ -64,11 +54,10 @@ public:
     void CloseMessage() { dalvony::PopUp::Instance()->CloseBox(); }
     void RunVideo() { game.RunSeconds(engine::LocalAdKit::Get().Settings().videoLength + 0.2f); }
 
-    TempFolder folder;
-    HandsGame game{folder.Path()};
-
-private:
-    bool booted_ = false;
+    RealGame game{{.progress = {.firstRunClosed = true,
+                                .openingOver = true,
+                                .secondaryButtonsShown = true,
+                                .passiveIncome = false}}};
 };
 
 }  // namespace dalvony_test

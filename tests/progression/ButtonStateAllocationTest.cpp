@@ -14,9 +14,9 @@ namespace {
 
 TEST(ButtonStateAllocationTest, TheButtonStatesOfEveryFrameAllocateNothing) {
     TempFolder folder;
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     ASSERT_TRUE(game.Booted());
-    PastTheOpening(game);
+    game.Reach(kPastTheOpening);
     auto& upgrades = *dalvony::UpgradeHandler::Instance();
     game.SetMoney(dalvony::IdleCurrency(1, 6));
     upgrades.OnClickFeedingUpgrade();  // feeding cools down; the others are affordable

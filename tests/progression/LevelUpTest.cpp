@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "progression/LevelUpScript.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -35,11 +35,7 @@ constexpr float kUntilClosed = 1 + 0.3f + 0.1f;
 
 class LevelUpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-        game.EndOpeningPhase();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     LevelUpScript& Level() { return *game.Find(kBar).GetComponent<LevelUpScript>(); }
     std::string Text(std::string_view path) { return game.Find(path).GetComponent<engine::Text>()->text; }
     std::string CardText(std::string_view part) { return Text(std::string(kCard) + "/" + std::string(part)); }
@@ -58,7 +54,7 @@ protected:
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true, .openingOver = true}}};
 };
 
 TEST_F(LevelUpTest, TheBarFillsWithTheCalvesOfTheLevelAndAFullBarOpensTheClaim) {
@@ -201,7 +197,7 @@ TEST_F(LevelUpTest, AClaimDueWhileTheLastOneClosesOpensWhenTheClosingHasEnded) {
 TEST(LevelUpRestartTest, TheLevelSurvivesARestartAndAnOpenClaimOpensAgain) {
     TempFolder folder;
     {
-        HandsGame first(folder.Path());
+        RealGame first(folder.Path());
         first.SkipFirstRun();
         first.Farm().CowCreatedFromBreeding.Set(120);
         first.Step();
@@ -209,7 +205,7 @@ TEST(LevelUpRestartTest, TheLevelSurvivesARestartAndAnOpenClaimOpensAgain) {
         first.RunSeconds(kUntilClosed);
         EXPECT_TRUE(first.Find(kBar).GetComponent<LevelUpScript>()->isLevelUpPanelOpen) << "the second level";
     }
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     again.Step();
     EXPECT_EQ(again.Find(kBar).GetComponent<LevelUpScript>()->CurrentLevel(), 2);
     EXPECT_EQ(again.Find(std::string(kBar) + "/LevelText").GetComponent<engine::Text>()->text, "Level 2");
@@ -218,12 +214,12 @@ TEST(LevelUpRestartTest, TheLevelSurvivesARestartAndAnOpenClaimOpensAgain) {
 
 TEST(LevelUpOddLevelTest, AStoredLevelBelowOneCountsAsTheFirst) {
     TempFolder folder;
-    { HandsGame first(folder.Path()); }
+    { RealGame first(folder.Path()); }
     {
         engine::PreferenceStore prefs(folder.Path() / "preferences.sqlite");
         prefs.SetInt("lu_currentLevel", -3);
     }
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     EXPECT_EQ(again.Find(kBar).GetComponent<LevelUpScript>()->CurrentLevel(), 1);
     EXPECT_EQ(again.Engine().Prefs().GetInt("lu_currentLevel"), 1);
 }

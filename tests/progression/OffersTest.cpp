@@ -15,7 +15,7 @@
 #include "progression/RV_TimeTravelRewardPanel.h"
 #include "progression/RandomFlyingButton.h"
 #include "progression/RvHandler.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -31,10 +31,7 @@ constexpr const char* kPanels = "Canvas/Panels/RvPanels";
 
 class OffersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     RvHandler& Handler() { return *RvHandler::Instance(); }
     int Count(const char* path) { return game.Find(path).ChildCount(); }
     RandomFlyingButton* Flying() {
@@ -56,7 +53,7 @@ protected:
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(OffersTest, NothingFliesUntilInitThenAGemButtonEverySixSecondsAfterTheLastOneEnded) {

@@ -10,7 +10,7 @@
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "progression/OffLinePanel.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -35,14 +35,9 @@ constexpr double kDay = 24 * kHour;
 // No calves: the farm earns nothing, so the money moves only by the offline reward.
 class OfflineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Booted());
-        game.SkipFirstRun();
-    }
+    void SetUp() override { ASSERT_TRUE(game.Booted()); }
     void AwayFor(double seconds) {
-        game.Engine().Pause(true);
-        game.Engine().Clock().Advance(seconds);
-        game.Engine().Pause(false);
+        game.AwayFor(seconds);
         game.RunSeconds(kUntilOpen);
     }
     std::string CardText(std::string_view part) {
@@ -53,7 +48,7 @@ protected:
     dalvony::OffLinePanel& Panel() { return *game.Find(kPanel).GetComponent<dalvony::OffLinePanel>(); }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path(), {.progress = {.firstRunClosed = true}}};
 };
 
 TEST_F(OfflineTest, AReturnAfterMoreThanTwoMinutesOffersTenAMinuteUpToTwoHours) {
@@ -155,11 +150,11 @@ TEST(OfflineKillTest, AnAbsenceIsPaidOnceAcrossAGameKilledAfterItsPanelShowed) {
             engine::PreferenceStore prefs(folder.Path() / "preferences.sqlite");
             prefs.SetString("GameQuitTime", quitTime);
         };
-        { HandsGame first(folder.Path()); }
+        { RealGame first(folder.Path()); }
         leftAt(halfAnHourBefore);
         double paidBeforeTheKill = 0;
         {
-            HandsGame back(folder.Path());
+            RealGame back(folder.Path());
             back.SkipFirstRun();
             back.RunSeconds(kUntilOpen);
             ASSERT_TRUE(back.Shown(kPanel));
@@ -170,7 +165,7 @@ TEST(OfflineKillTest, AnAbsenceIsPaidOnceAcrossAGameKilledAfterItsPanelShowed) {
             }
         }
         leftAt(halfAnHourBefore);  // what the kill would have left
-        HandsGame again(folder.Path());
+        RealGame again(folder.Path());
         again.SkipFirstRun();
         again.RunSeconds(kUntilOpen);
         EXPECT_EQ(again.Shown(kPanel), !collectedBeforeTheKill);

@@ -12,7 +12,7 @@
 #include "progression/LevelUpScript.h"
 #include "progression/WireRewards.h"
 #include "scene/AssetFiles.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -47,7 +47,7 @@ TEST(RewardsAssetTest, AnUnsoundAmountIsRefusedWithItsPlaceAndTheGameRunsWithout
         TempFolder data;
         engine::Log::StartCapture();
         {
-            HandsGame game(data.Path());
+            RealGame game(data.Path());
             ASSERT_TRUE(game.Booted());
             EXPECT_EQ(game.Find("Canvas/TopHUD/LevelBar").GetComponent<dalvony::LevelUpScript>(), nullptr);
             EXPECT_EQ(game.Hud().offLinePanel, nullptr);

@@ -33,7 +33,7 @@ protected:
         boost.Press("Canvas/TopHUD/SecondaryButtons/StoreButton");
         Game().RunSeconds(0.6f);
     }
-    HandsGame& Game() { return boost.game; }
+    RealGame& Game() { return boost.game; }
     StoreHandler& Store() { return *StoreHandler::Instance(); }
     dalvony::DragScroll& Scroll() {
         return *Game()

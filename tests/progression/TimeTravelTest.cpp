@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(boost.Booted());
         boost.EarnPerSecond(kPerSecond);
     }
-    HandsGame& Game() { return boost.game; }
+    RealGame& Game() { return boost.game; }
     int Panels() { return Game().Find(kParent).ChildCount(); }
     TimeTravel& Panel() { return *Game().Find(kPanel).GetComponent<TimeTravel>(); }
     // Opens a panel by its button and lets its pack page slide in.

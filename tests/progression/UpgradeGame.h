@@ -1,23 +1,18 @@
 #pragma once
-// The real game booted headless (see tests/support/HandsGame.h), on a farm past its opening phase: ten
-// calves bred, the first-run panel closed.
+// The upgrade panel in the real game (tests/support/RealGame.h): the progress at which it opens, and
+// the paths of its pages and top buttons.
 
 #include <string>
 
 #include "progression/UpgradeHandler.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 
 namespace dalvony_test {
 
 // A farm where the panel opens: the opening phase over, ten calves bred, the upgrade button shown as
 // the tenth calf shows it.
-inline void PastTheOpening(HandsGame& game) {
-    game.SkipFirstRun();
-    game.Farm().CowCreatedFromBreeding.Set(10);
-    game.EndOpeningPhase();
-    if (engine::GameObject* button = game.Farm().upgradeButton) button->SetActive(true);
-    game.Step();
-}
+inline constexpr Progress kPastTheOpening{
+    .firstRunClosed = true, .calvesBred = 10, .openingOver = true, .upgradeButtonShown = true};
 
 inline constexpr std::string_view kSheet = "Canvas/Panels/UpgradePanel";
 inline std::string PagePath(std::string_view page, std::string_view part = {}) {

@@ -96,7 +96,7 @@ class UpgradePagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Booted());
-        PastTheOpening(game);
+        game.Reach(kPastTheOpening);
     }
     UpgradeHandler& Upgrades() { return *UpgradeHandler::Instance(); }
     void Open(U type) {
@@ -122,7 +122,7 @@ protected:
     }
 
     TempFolder folder;
-    HandsGame game{folder.Path()};
+    RealGame game{folder.Path()};
 };
 
 TEST_F(UpgradePagesTest, EveryPageShowsItsRecordAfterAPurchase) {
@@ -237,7 +237,7 @@ TEST_F(UpgradePagesTest, TopButtonsFollowTheUnlocks) {
 TEST_F(UpgradePagesTest, TheTopButtonsOfBoughtStationsAreThereAfterARestart) {
     game.Farm().IsMilkingUnlock.Set(1);
     game.Farm().IsMeatFactoryUnlock.Set(1);
-    HandsGame again(folder.Path());
+    RealGame again(folder.Path());
     ASSERT_TRUE(again.Booted());
     for (std::string_view b : {"milkingButton_Top", "milkContainerButton_Top", "meatFactoryButton_Top"})
         EXPECT_TRUE(again.Find(TopButtonPath(b)).ActiveSelf()) << b;

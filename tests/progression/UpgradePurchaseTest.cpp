@@ -58,11 +58,11 @@ class UpgradePurchaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Game().Booted());
-        PastTheOpening(Game());
+        Game().Reach(kPastTheOpening);
         // No passive income: the balance changes only by what the tests do.
         Store().BreedingInfo.earningPerSecValue = IdleCurrency(0);
     }
-    HandsGame& Game() { return *game_; }
+    RealGame& Game() { return *game_; }
     // The game closes (its save points run) and opens again on the same folder.
     void Restart() {
         game_.reset();
@@ -94,7 +94,7 @@ protected:
     }
 
     TempFolder folder;
-    std::optional<HandsGame> game_{std::in_place, folder.Path()};
+    std::optional<RealGame> game_{std::in_place, folder.Path()};
 };
 
 // Money against the price: only more than the price buys; less or equal shows the note.
@@ -250,7 +250,7 @@ TEST_F(UpgradePurchaseTest, ARestartKeepsTheLevelsTheirPartsAndTheHandGone) {
     engine::GameObject& parts = Game().Find("Farm/Stations/Feeding/Building/Parts");
     for (int i = 0; i < parts.ChildCount(); ++i) EXPECT_EQ(parts.Child(i).ActiveSelf(), i <= 2) << i;
 
-    PastTheOpening(Game());
+    Game().Reach(kPastTheOpening);
     Open(U::Feeding);
     EXPECT_EQ(Text(feeding, "Level"), "Level 2");
     EXPECT_EQ(Upgrades().TapHand, nullptr);

@@ -12,7 +12,7 @@
 #include "services/MaxIntegration.h"
 #include "services/ProcessState.h"
 #include "services/WireAds.h"
-#include "tests/support/HandsGame.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -57,7 +57,7 @@ TEST_F(AdsFacadeTest, AVideoPaysOnlyWhenWatchedToItsEndAndTheGameIsHeardAgainAft
         {"failed", AdOutcome::Fail, 0,
          "[error] Failed To Display Rewarded Ad :: Error = -4205 :: Ad Unit ID = dalvony-rewarded"},
     };
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     ASSERT_TRUE(game.Booted());
     ASSERT_NE(AdsManager::GetInstance<dalvony::MaxIntegration>(), nullptr);
     for (const Case& c : cases) {
@@ -82,7 +82,7 @@ TEST_F(AdsFacadeTest, AVideoPaysOnlyWhenWatchedToItsEndAndTheGameIsHeardAgainAft
 }
 
 TEST_F(AdsFacadeTest, TwoOffersInARowPayOnlyTheOfferOfTheVideoThatPaid) {
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     ASSERT_TRUE(game.Booted());
     auto& kit = engine::LocalAdKit::Get();
     int first = 0, second = 0;
@@ -103,7 +103,7 @@ TEST_F(AdsFacadeTest, TwoOffersInARowPayOnlyTheOfferOfTheVideoThatPaid) {
 
 TEST_F(AdsFacadeTest, TheTestFacadeAlwaysHasAVideoAndPaysTheMomentItIsShown) {
     dalvony::SelectAdsFacade(dalvony::AdsFacade::Test);
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     ASSERT_TRUE(game.Booted());
     auto* dummy = AdsManager::GetInstance<dalvony::DummyAdsIntegration>();
     ASSERT_NE(dummy, nullptr);
@@ -118,7 +118,7 @@ TEST_F(AdsFacadeTest, TheTestFacadeAlwaysHasAVideoAndPaysTheMomentItIsShown) {
 }
 
 TEST_F(AdsFacadeTest, ASecondFacadeRemovesItselfAndAskingForTheWrongTypeIsAnError) {
-    HandsGame game(folder.Path());
+    RealGame game(folder.Path());
     ASSERT_TRUE(game.Booted());
     AdsManager* live = AdsManager::instance;
     engine::GameObject& extra = game.Scene().CreateObject("ExtraAds");
