@@ -170,6 +170,14 @@ const std::array<const H::StationUnlock*, H::kLockableStations> H::StationUnlock
     &kCheeseFactory, &kMilkShakeFactory, &kIceCreamFactory, &kChocolateFactory,
 };
 
+std::array<CharacterHandler::LockedStation, CharacterHandler::kLockableStations>
+CharacterHandler::LockedStations() {
+    std::array<LockedStation, kLockableStations> locked;
+    for (std::size_t i = 0; i < locked.size(); ++i)
+        locked[i] = {StationUnlock::kLockable[i]->lock, StationUnlock::kLockable[i]->cost};
+    return locked;
+}
+
 std::array<CharacterHandler::StationLock, CharacterHandler::kLockableStations> CharacterHandler::Locks() {
     std::array<StationLock, kLockableStations> locks;
     for (std::size_t i = 0; i < locks.size(); ++i) {

@@ -4,6 +4,7 @@
 // runs once per installation ("AllTutorialStep").
 
 #include "platform/core/Component.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Text;
@@ -25,6 +26,12 @@ public:
 
     engine::GameObject* topHud = nullptr;
     engine::GameObject* bottomHud = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("topHud", &TutorialPanel::topHud),
+        Ref("bottomHud", &TutorialPanel::bottomHud),
+    };
     int currentTutoStep = 0;
     // The two breeding buttons are its first and second child.
     engine::GameObject* AllButtonParent = nullptr;

@@ -1,9 +1,8 @@
 #pragma once
 // Attaches the cow agents, the product items, the milkers and the worker service to the built main
-// scene and fills their references: the cow, item and milker templates get their components, the
-// cow models their animation-event receiver, the worker service its templates and points, and the
-// farm controller the queue parents, the breeding camera reference and its calls into the agents.
-// A step of the main scene's build ("cows", services/GameWiring.cpp), after the farm controller is attached.
+// scene: the cow, item and milker templates get their components, the cow models their
+// animation-event receiver, and the worker service the references it declares and its walk time.
+// A step of the main scene's build ("cows", in the order of scene/SetupSteps.h).
 
 namespace engine {
 class Scene;

@@ -15,6 +15,7 @@
 #include "logistics/TruckData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Transform;
@@ -65,6 +66,37 @@ public:
     engine::Transform* IceCreamFactoryExport_Path = nullptr;
     engine::Transform* MilkShakeFactoryExport_Path = nullptr;
     engine::Transform* ChocolateFactoryExport_Path = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("EntryEarning", &ExportTruckHandler::entryEarningPre),
+        Ref("milkPackagingImportTruckPre", &ExportTruckHandler::milkPackagingImportTruckPre),
+        Ref("CheesefactoryImportTruckPre", &ExportTruckHandler::CheesefactoryImportTruckPre),
+        Ref("IceCreamImportTruckPre", &ExportTruckHandler::IceCreamImportTruckPre),
+        Ref("milkShakeImportTruckPre", &ExportTruckHandler::milkShakeImportTruckPre),
+        Ref("ChocolateImportTruckPre", &ExportTruckHandler::ChocolateImportTruckPre),
+        Ref("LeatherTruckPre", &ExportTruckHandler::LeatherTruckPre),
+        Ref("meatExportTruckPre", &ExportTruckHandler::meatExportTruckPre),
+        Ref("milkBoxExportTruckPre", &ExportTruckHandler::milkBoxExportTruckPre),
+        Ref("cheeseBoxExportTruckPre", &ExportTruckHandler::cheeseBoxExportTruckPre),
+        Ref("iceCreamBoxExportTruckPre", &ExportTruckHandler::iceCreamBoxExportTruckPre),
+        Ref("milkShakeExportTruckPre", &ExportTruckHandler::milkShakeExportTruckPre),
+        Ref("chocolateExportTruckPre", &ExportTruckHandler::chocolateExportTruckPre),
+        Ref("truckParent", &ExportTruckHandler::truckParent),
+        Ref("MilkPackagingImport_Path", &ExportTruckHandler::MilkPackagingImport_Path),
+        Ref("CheeseFactoryImport_Path", &ExportTruckHandler::CheeseFactoryImport_Path),
+        Ref("IceCreamFactoryImport_Path", &ExportTruckHandler::IceCreamFactoryImport_Path),
+        Ref("MilkShakeFactoryImport_Path", &ExportTruckHandler::MilkShakeFactoryImport_Path),
+        Ref("ChocolateFactoryImport_Path", &ExportTruckHandler::ChocolateFactoryImport_Path),
+        Ref("LeatherImportPath", &ExportTruckHandler::LeatherImportPath),
+        Ref("MeatExportPath", &ExportTruckHandler::MeatExportPath),
+        Ref("LeatherExportPath", &ExportTruckHandler::LeatherExportPath),
+        Ref("MilkPackagingExport_Path", &ExportTruckHandler::MilkPackagingExport_Path),
+        Ref("CheeseFactoryExport_Path", &ExportTruckHandler::CheeseFactoryExport_Path),
+        Ref("IceCreamFactoryExport_Path", &ExportTruckHandler::IceCreamFactoryExport_Path),
+        Ref("MilkShakeFactoryExport_Path", &ExportTruckHandler::MilkShakeFactoryExport_Path),
+        Ref("ChocolateFactoryExport_Path", &ExportTruckHandler::ChocolateFactoryExport_Path),
+    };
 
     // ---- start-up and the save file --------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Tween.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Image;
@@ -44,6 +45,20 @@ public:
     engine::Transform* grassTargetPoint = nullptr;  // where he fetches the grass
     engine::GameObject* milk = nullptr;             // its vertical scale shows the tank's level, 0…1
     engine::Image* officeFillImage = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("supplyTruckParent", &TruckHandler::parent),
+        Ref("milkTruckPre", &TruckHandler::milkTruckPre),
+        Ref("grassTruckPre", &TruckHandler::grassTruckPre),
+        Ref("cowBoyPre", &TruckHandler::cowBoyPre),
+        Ref("milkTruckPoints", &TruckHandler::milkTruckPoints),
+        Ref("grassTruckPoints", &TruckHandler::grassTruckPoints),
+        Ref("grassStartPoint", &TruckHandler::grassStartPoint),
+        Ref("grassTargetPoint", &TruckHandler::grassTargetPoint),
+        Ref("milk", &TruckHandler::milk),
+        Ref("officeFillImage", &TruckHandler::officeFillImage),
+    };
 
     // The level last set on `milk`.
     float currentMilkScale = 1;

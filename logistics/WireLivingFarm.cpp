@@ -17,7 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "scene/MainScene.h"
-#include "scene/SceneReferences.h"
+#include "scene/SceneBinder.h"
 
 namespace dalvony {
 namespace {
@@ -31,17 +31,10 @@ T& Ensure(engine::GameObject& object) {
     return object.AddComponent<T>();
 }
 
-engine::Transform* Point(const engine::Scene& scene, std::string_view field) {
-    engine::GameObject* object = FindReference(scene, field);
-    return object ? &object->transform() : nullptr;
-}
-
 // Templates are finished here, while the scene is built and before anything copies them.
-const engine::GameObject* TruckTemplate(std::string_view name, TruckType type) {
-    engine::Resources& resources = engine::Engine::Current().Resources();
-    if (engine::GameObject* truck = resources.FindTemplateToEdit(name))
+void FinishTruckTemplate(std::string_view name, TruckType type) {
+    if (engine::GameObject* truck = engine::Engine::Current().Resources().FindTemplateToEdit(name))
         Ensure<MovingTruck>(*truck).truckType = type;
-    return resources.FindTemplate(name);
 }
 
 void WireSupplyTrucks(engine::Scene& scene, const MainSceneAssets& assets) {
@@ -51,21 +44,13 @@ void WireSupplyTrucks(engine::Scene& scene, const MainSceneAssets& assets) {
         return;
     }
     TruckHandler& trucks = Ensure<TruckHandler>(*home);
-    trucks.parent = FindReference(scene, "supplyTruckParent");
+    FinishTruckTemplate("milkTruckPre", TruckType::MilkTruck);
+    FinishTruckTemplate("grassTruckPre", TruckType::GrassTruck);
+    if (engine::GameObject* hand = engine::Engine::Current().Resources().FindTemplateToEdit("cowBoyPre"))
+        Ensure<CowBoyCharacter>(*hand);
+    BindSceneReferences(scene, trucks);
     trucks.totalMilkTruck = assets.farm.settings.totalMilkTruck;
     trucks.totalGrassTruck = assets.farm.settings.totalGrassTruck;
-    trucks.milkTruckPre = TruckTemplate("milkTruckPre", TruckType::MilkTruck);
-    trucks.grassTruckPre = TruckTemplate("grassTruckPre", TruckType::GrassTruck);
-    engine::Resources& resources = engine::Engine::Current().Resources();
-    if (engine::GameObject* hand = resources.FindTemplateToEdit("cowBoyPre")) Ensure<CowBoyCharacter>(*hand);
-    trucks.cowBoyPre = resources.FindTemplate("cowBoyPre");
-    trucks.milkTruckPoints = Point(scene, "milkTruckPoints");
-    trucks.grassTruckPoints = Point(scene, "grassTruckPoints");
-    trucks.grassStartPoint = Point(scene, "grassStartPoint");
-    trucks.grassTargetPoint = Point(scene, "grassTargetPoint");
-    trucks.milk = FindReference(scene, "milk");
-    engine::GameObject* bar = FindReference(scene, "officeFillImage");
-    trucks.officeFillImage = bar ? bar->GetComponent<engine::Image>() : nullptr;
 }
 
 void WireFigures(engine::Scene& scene, CharacterHandler& farm) {
@@ -97,7 +82,7 @@ void WireFigures(engine::Scene& scene, CharacterHandler& farm) {
 void WireLivingFarm(engine::Scene& scene, const MainSceneAssets& assets) {
     CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true);
     if (!farm) {
-        engine::Log::Error("the living farm is wired before the farm controller is attached");
+        engine::Log::Error("the living farm needs the farm controller, whose step did not run");
         return;
     }
     WireSupplyTrucks(scene, assets);

@@ -13,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Transform;
@@ -63,6 +64,41 @@ public:
     engine::GameObject* workerParent = nullptr;
     // Seconds of each leg of every carrier trip.
     float walkTime_ToBringMeatInQueue = 3;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("worker_ForMeatAtMeatFactory", &WorkerHandler::worker_ForMeatAtMeatFactory),
+        Ref("worker_ForSkinAtMeatFactory", &WorkerHandler::worker_ForSkinAtMeatFactory),
+        Ref("worker_ForMilkPackaging", &WorkerHandler::worker_ForMilkPackaging),
+        Ref("worker_ForLeatherFactory", &WorkerHandler::worker_ForLeatherFactory),
+        Ref("worker_ForCheeseFactory", &WorkerHandler::worker_ForCheeseFactory),
+        Ref("worker_ForMilkShakeFactory", &WorkerHandler::worker_ForMilkShakeFactory),
+        Ref("startPoint_ToBringMeatInQueue", &WorkerHandler::startPoint_ToBringMeatInQueue),
+        Ref("endPoint__ToBringMeatInQueue", &WorkerHandler::endPoint__ToBringMeatInQueue),
+        Ref("startPoint_ToBringSkinInQueue", &WorkerHandler::startPoint_ToBringSkinInQueue),
+        Ref("endPoint__ToBringSkinInQueue", &WorkerHandler::endPoint__ToBringSkinInQueue),
+        Ref("startPoint_ToBringMilkBoxInQueue", &WorkerHandler::startPoint_ToBringMilkBoxInQueue),
+        Ref("endPoint__ToBringMilkBoxInQueue", &WorkerHandler::endPoint__ToBringMilkBoxInQueue),
+        Ref("startPoint_ToBringLeatherBoxInQueue", &WorkerHandler::startPoint_ToBringLeatherBoxInQueue),
+        Ref("endPoint__ToBringLeatherBoxInQueue", &WorkerHandler::endPoint__ToBringLeatherBoxInQueue),
+        Ref("startPoint_ToBringCheeseBoxInQueue", &WorkerHandler::startPoint_ToBringCheeseBoxInQueue),
+        Ref("endPoint__ToBringCheeseBoxInQueue", &WorkerHandler::endPoint__ToBringCheeseBoxInQueue),
+        Ref("startPoint_ToBringIceCreamBoxInQueue", &WorkerHandler::startPoint_ToBringIceCreamBoxInQueue),
+        Ref("endPoint__ToBringIceCreamBoxInQueue", &WorkerHandler::endPoint__ToBringIceCreamBoxInQueue),
+        Ref("startPoint_ToBringMilkShakeBoxInQueue", &WorkerHandler::startPoint_ToBringMilkShakeBoxInQueue),
+        Ref("endPoint__ToBringMilkShakeBoxInQueue", &WorkerHandler::endPoint__ToBringMilkShakeBoxInQueue),
+        Ref("startPoint_ToBringChocolateBoxInQueue", &WorkerHandler::startPoint_ToBringChocolateBoxInQueue),
+        Ref("endPoint__ToBringChocolateBoxInQueue", &WorkerHandler::endPoint__ToBringChocolateBoxInQueue),
+        Ref("startPoint_ToBringMeatInTruck", &WorkerHandler::startPoint_ToBringMeatInTruck),
+        Ref("startPoint_ToBringSkinInTruck", &WorkerHandler::startPoint_ToBringSkinInTruck),
+        Ref("startPoint_ToBringMilkBoxInTruck", &WorkerHandler::startPoint_ToBringMilkBoxInTruck),
+        Ref("startPoint_ToBringLeatherBoxInTruck", &WorkerHandler::startPoint_ToBringLeatherBoxInTruck),
+        Ref("startPoint_ToBringCheeseBoxInTruck", &WorkerHandler::startPoint_ToBringCheeseBoxInTruck),
+        Ref("startPoint_ToBringIceCreamBoxInTruck", &WorkerHandler::startPoint_ToBringIceCreamBoxInTruck),
+        Ref("startPoint_ToBringMilkShakeBoxInTruck", &WorkerHandler::startPoint_ToBringMilkShakeBoxInTruck),
+        Ref("startPoint_ToBringChocolateBoxInTruck", &WorkerHandler::startPoint_ToBringChocolateBoxInTruck),
+        Ref("workerParent", &WorkerHandler::workerParent),
+    };
 
     // Carriers of each kind on their way to the queue.
     std::int32_t currentMeatWorker = 0;

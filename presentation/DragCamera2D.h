@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Tween.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Camera;
@@ -59,6 +60,12 @@ public:
     float min_xLimit = 0, max_xLimit = 0, min_yLimit = 0, max_yLimit = 0;
 
     engine::Scrollbar* _scrollBar = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("_3dcamera", &DragCamera2D::cam),
+        Ref("_scrollBar", &DragCamera2D::_scrollBar),
+    };
     engine::Vec3 startPosition, endPosition;  // pointer at press and release
     engine::Vec3 cameraPosition;              // where the pan takes the rig
     engine::Vec3 mouselastPosition;           // pointer at the last pan step

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "scene/SceneBinding.h"
 
 namespace dalvony {
 
@@ -15,6 +16,12 @@ public:
     // The bars whose screen rectangles the canvas keeps out of (either may be missing).
     engine::GameObject* topBar = nullptr;
     engine::GameObject* bottomBar = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("topHud", &KeepOnScreen::topBar),
+        Ref("bottomHud", &KeepOnScreen::bottomBar),
+    };
 
 private:
     engine::Vec3 home;

@@ -4,6 +4,7 @@
 // fights the camera's glides and pans.
 
 #include "platform/core/Component.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Camera;
@@ -25,6 +26,11 @@ public:
     // Orthographic size per pixel of change in the distance between two fingers.
     float pinchFactor = 0.2f;
     engine::Camera* gamePlayCamera = nullptr;  // the main camera when not set
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("_3dcamera", &PanZoom::gamePlayCamera),
+    };
 
 private:
     engine::Camera* Camera();

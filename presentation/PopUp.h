@@ -6,6 +6,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
+#include "presentation/HudTemplates.h"
+#include "scene/SceneBinding.h"
 
 namespace dalvony {
 
@@ -23,6 +25,12 @@ public:
 
     const engine::GameObject* _popUpPre = nullptr;  // the box, with a PopupInfo
     engine::GameObject* _popUpParent = nullptr;     // the overlay the box sits on
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref(kPopUpBoxTemplate, &PopUp::_popUpPre),
+        Ref("_popUpParent", &PopUp::_popUpParent),
+    };
 
 private:
     engine::ObjectId popUp = 0;  // the box on screen (an id: the box destroys itself)

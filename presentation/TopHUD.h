@@ -7,6 +7,7 @@
 #include "economy/IdleCurrency.h"
 #include "platform/core/Component.h"
 #include "presentation/NumberNotation.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Text;
@@ -33,6 +34,14 @@ public:
     engine::Text* dimondText = nullptr;
     engine::Text* fillText = nullptr;
     engine::Text* cowCountInBreedingUpgrade = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("gameCurrencyText", &TopHUD::gameCurrencyText),
+        Ref("perSecondGameCurrencyText", &TopHUD::perSecondGameCurrencyText),
+        Ref("dimondText", &TopHUD::dimondText),
+        Ref("fillText", &TopHUD::fillText),
+    };
 
 private:
     // What the labels showed last, so that an unchanged frame builds no text.

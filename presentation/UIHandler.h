@@ -16,8 +16,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Tween.h"
+#include "presentation/HudTemplates.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UpgradeType.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Animator;
@@ -142,6 +144,24 @@ public:
     engine::GameObject* zoomInZoomOutTutorial = nullptr;
     engine::GameObject* upgradeButtonTutoHand = nullptr;
     engine::GameObject* offerPanels = nullptr;  // where the rewarded-video offers open
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("SettingScreen", &UIHandler::SettingScreen),
+        Ref("bottomHud", &UIHandler::bottomHud),
+        Ref("storepanel", &UIHandler::storepanel),
+        Ref("topHUDSecondaryButtons", &UIHandler::topHUDSecondaryButtons),
+        Ref("bottomHudSecButttons", &UIHandler::bottomHudSecButttons),
+        Ref("storeButton", &UIHandler::storeButton),
+        Ref("settingButton", &UIHandler::settingButton),
+        Ref("gameCurrencyIcon_TopHud", &UIHandler::gameCurrencyIcon_TopHud),
+        Ref("babyIcon_TopHud", &UIHandler::babyIcon_TopHud),
+        Ref(kRisingTextTemplate, &UIHandler::textUpGoingAnimPref),
+        Ref("TapOnBothBabyButtonTutorial", &UIHandler::TapOnBothBabyButtonTutorial),
+        Ref("zoomInZoomOutTutorial", &UIHandler::zoomInZoomOutTutorial),
+        Ref("upgradeButtonTutoHand", &UIHandler::upgradeButtonTutoHand),
+        Ref("allPanelParent", &UIHandler::offerPanels),
+    };
 
 private:
     int Preference(std::string_view key, int def) const;

@@ -1,11 +1,9 @@
 #include "presentation/WireHud.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "farm/CharacterHandler.h"
 #include "farm/TutorialPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
@@ -28,7 +26,7 @@
 #include "progression/BottomHUD.h"
 #include "progression/UpgradeHandler.h"
 #include "scene/MainScene.h"
-#include "scene/SceneReferences.h"
+#include "scene/SceneBinder.h"
 
 namespace dalvony {
 namespace {
@@ -92,45 +90,24 @@ engine::Animator* IconAnimator(const engine::Scene& scene, std::string_view path
 
 UIHandler& AttachUIHandler(engine::Scene& scene, engine::GameObject& hud) {
     auto& ui = Attach<UIHandler>(hud);
-    ui.SettingScreen = Find(scene, "Canvas/Panels/SettingScreenParent/SettingScreen");
-    ui.bottomHud = Find(scene, kBottomHud);
-    ui.storepanel = Find(scene, "Canvas/Panels/StorePanel");
-    ui.topHUDSecondaryButtons = Find(scene, "Canvas/TopHUD/SecondaryButtons");
-    ui.bottomHudSecButttons = Find(scene, "Canvas/BottomHUD/SecondaryButtons");
-    ui.storeButton = Find(scene, kStoreButton);
-    ui.settingButton = Find(scene, kSettingButton);
-    ui.gameCurrencyIcon_TopHud = Find(scene, "Canvas/TopHUD/MoneyBar/Icon");
-    ui.babyIcon_TopHud = Find(scene, "Canvas/TopHUD/LevelBar");
+    BindSceneReferences(scene, ui);
     ui.cowIconAnimator = IconAnimator(scene, kBlackCowButton, ui.cowIconDefaultIcon);
     ui.timetravelIconAnimator = IconAnimator(scene, kTimeTravelButton, ui.timeTravelDefaultIcon);
     ui.autoClickIconAnimator = IconAnimator(scene, kAutoClickButton, ui.autoClickDefaultIcon);
-    ui.textUpGoingAnimPref = engine::Engine::Current().Resources().FindTemplate(kRisingTextTemplate);
-    ui.TapOnBothBabyButtonTutorial = Find(scene, "Canvas/Tutorial/TapOnBothBabyButtonTutorial");
-    ui.zoomInZoomOutTutorial = Find(scene, "Canvas/Tutorial/zoomInZoomOutTutorial");
-    ui.upgradeButtonTutoHand = Find(scene, "Canvas/Tutorial/upgradeButtonTutoHand");
-    ui.offerPanels = Find(scene, "Canvas/Panels/RvPanels");
     return ui;
 }
 
 void AttachTopHUD(engine::Scene& scene) {
     engine::GameObject* bar = Find(scene, kTopHud);
     if (!bar) return;
-    auto& top = Attach<TopHUD>(*bar);
-    top.gameCurrencyText = FindComponent<engine::Text>(scene, "Canvas/TopHUD/MoneyBar/Value");
-    top.dimondText = FindComponent<engine::Text>(scene, "Canvas/TopHUD/GemsBar/Value");
-    top.perSecondGameCurrencyText = FindComponent<engine::Text>(scene, "Canvas/TopHUD/PerSecond");
-    top.fillText = FindComponent<engine::Text>(scene, "Canvas/TopHUD/LevelBar/FillText");
+    BindSceneReferences(scene, Attach<TopHUD>(*bar));
 }
 
 BottomHUD* AttachBottomHUD(engine::Scene& scene) {
     engine::GameObject* bar = Find(scene, kBottomHud);
     if (!bar) return nullptr;
     auto& bottom = Attach<BottomHUD>(*bar);
-    bottom.buttonRef = Find(scene, kBlackCowButton);
-    bottom.autoClickButton = Find(scene, kAutoClickButton);
-    bottom.earning_2d = engine::Engine::Current().Resources().FindTemplate(kAutoClickEarningTemplate);
-    bottom.timeTravelButton = Find(scene, kTimeTravelButton);
-    bottom.timeTravelParent = Find(scene, "Canvas/Panels/TimeTravelParent");
+    BindSceneReferences(scene, bottom);
     return &bottom;
 }
 
@@ -153,8 +130,7 @@ void AttachPopUp(engine::Scene& scene) {
     engine::GameObject* panels = Find(scene, kPanels);
     if (!panels) return;
     auto& popUp = Attach<PopUp>(*panels);
-    popUp._popUpPre = engine::Engine::Current().Resources().FindTemplate(kPopUpBoxTemplate);
-    popUp._popUpParent = Find(scene, "Canvas/Panels/PopUpParent");
+    BindSceneReferences(scene, popUp);
     // A box without an OK button still closes: a tap on the dimmed farm around it.
     if (popUp._popUpParent)
         Attach<engine::Button>(*popUp._popUpParent).onClick.AddListener([&popUp] { popUp.OnClickOverlay(); });
@@ -205,8 +181,7 @@ void AttachTutorialPanel(engine::Scene& scene) {
     hand.AddComponent<engine::Button>();
 
     auto& tutorial = Attach<TutorialPanel>(*panel);
-    tutorial.topHud = Find(scene, kTopHud);
-    tutorial.bottomHud = Find(scene, kBottomHud);
+    BindSceneReferences(scene, tutorial);
     tutorial.AllButtonParent = &buttons;
     tutorial.hand = &hand;
     tutorial.tutorialText = &text;
@@ -214,13 +189,11 @@ void AttachTutorialPanel(engine::Scene& scene) {
     panel->SetActive(true);
 }
 
-DragCamera2D* AttachCamera(engine::Scene& scene, const CameraLayout& layout) {
+void AttachCamera(engine::Scene& scene, const CameraLayout& layout) {
     engine::GameObject* rig = FindReference(scene, "dragCamera2D");
-    engine::GameObject* view = FindReference(scene, "_3dcamera");
-    if (!rig || !view) return nullptr;
-    engine::Camera* camera = view->GetComponent<engine::Camera>();
+    if (!rig) return;
     auto& drag = Attach<DragCamera2D>(*rig);
-    drag.cam = camera;
+    BindSceneReferences(scene, drag);
     drag.distance = layout.distance;
     drag.minFov = layout.minFov;
     drag.maxFov = layout.maxFov;
@@ -234,59 +207,20 @@ DragCamera2D* AttachCamera(engine::Scene& scene, const CameraLayout& layout) {
     drag.max_yLimit_AtMinZoom = layout.atMinZoom.maxY;
     drag.cameraRotation = layout.cameraRotation;
     drag.dragSpeed = layout.dragSpeed;
-    drag._scrollBar = FindComponent<engine::Scrollbar>(scene, "Canvas/CameraScrollBar");
     auto& zoom = Attach<PanZoom>(*rig);
-    zoom.gamePlayCamera = camera;
+    BindSceneReferences(scene, zoom);
     zoom.zoomOutMin = layout.zoomOutMin;
     zoom.zoomOutMax = layout.zoomOutMax;
     zoom.pinchFactor = layout.pinchFactor;
     engine::Input::Get().SetScrollPerNotch(layout.wheelNotchZoom);
-    return &drag;
 }
 
-// The farm's hint and unlock objects, by the field names of the scene's reference table.
-void FillFarmReferences(const engine::Scene& scene, CharacterHandler& h) {
-    using H = CharacterHandler;
-    static constexpr std::array<std::pair<std::string_view, engine::GameObject * H::*>, 21> kObjects{{
-        {"schoolConfettie", &H::schoolConfettie},
-        {"meatFactoryConfettie", &H::meatFactoryConfettie},
-        {"milkPackagingConfettie", &H::milkPackagingConfettie},
-        {"leatherFactoryConfettie", &H::leatherFactoryConfettie},
-        {"cheeseFactoryConfettie", &H::cheeseFactoryConfettie},
-        {"milkShakeFactoryConfettie", &H::milkShakeFactoryConfettie},
-        {"breedingUpgradeTutorialText", &H::breedingUpgradeTutorialText},
-        {"feedingUpgradeTutorialText", &H::feedingUpgradeTutorialText},
-        {"milkingUpgradeTutorialText", &H::milkingUpgradeTutorialText},
-        {"milkingUnlockTutoText", &H::milkingUnlockTutoText},
-        {"milkingUnlockTuto", &H::milkingUnlockTuto},
-        {"meatFactoryUpgradeTutorialText", &H::meatFactoryUpgradeTutorialText},
-        {"meatFactoryUnlockTutorialText", &H::meatFactoryUnlockTutorialText},
-        {"meatFactoryUnlockTuto", &H::meatFactoryUnlockTuto},
-        {"milkPackagingUnlockTutorialText", &H::milkPackagingUnlockTutorialText},
-        {"milkPackagingUnlockTuto", &H::milkPackagingUnlockTuto},
-        {"letherFactoryUpgradeTutorialText", &H::letherFactoryUpgradeTutorialText},
-        {"leatherFactoryUnlockTutorialText", &H::leatherFactoryUnlockTutorialText},
-        {"letherFactoryUnlockTuto", &H::letherFactoryUnlockTuto},
-        {"notEnoughMoneyTutorialText", &H::notEnoughMoneyTutorialText},
-        {"videoNotAvailableText", &H::videoNotAvailableText},
-    }};
-    for (const auto& [name, field] : kObjects) h.*field = FindReference(scene, name);
-    // The hints over the farm stay whole on the screen, clear of the bars.
+// The hints over the farm stay whole on the screen, clear of the bars.
+void KeepHintsOnScreen(const engine::Scene& scene) {
     for (const SceneReference& ref : MainSceneReferences())
         if (engine::GameObject* hint =
-                ref.kind == RefKind::HintText ? FindReference(scene, ref.field) : nullptr) {
-            auto& keep = Attach<KeepOnScreen>(*hint);
-            keep.topBar = Find(scene, kTopHud);
-            keep.bottomBar = Find(scene, kBottomHud);
-        }
-    static constexpr std::array<std::pair<std::string_view, engine::Transform * H::*>, 4> kPoints{{
-        {"feedingCameraRef", &H::feedingCameraRef},
-        {"milkingCameraRef", &H::milkingCameraRef},
-        {"meatFactoryCameraRef", &H::meatFactoryCameraRef},
-        {"leatherFactoryCameraRef", &H::leatherFactoryCameraRef},
-    }};
-    for (const auto& [name, field] : kPoints)
-        if (engine::GameObject* point = FindReference(scene, name)) h.*field = &point->transform();
+                ref.kind == RefKind::HintText ? FindReference(scene, ref.field) : nullptr)
+            BindSceneReferences(scene, Attach<KeepOnScreen>(*hint));
 }
 
 }  // namespace
@@ -300,14 +234,8 @@ void WireHud(engine::Scene& scene, const MainSceneAssets& assets) {
     if (BottomHUD* bottom = AttachBottomHUD(scene)) BindButtons(scene, ui, *bottom);
     AttachPopUp(scene);
     AttachTutorialPanel(scene);
-    DragCamera2D* camera = AttachCamera(scene, assets.farm.camera);
-    CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true);
-    if (!farm) {
-        engine::Log::Error("the HUD is wired before the farm controller is attached");
-        return;
-    }
-    FillFarmReferences(scene, *farm);
-    if (camera && !farm->dragCamera2D) farm->dragCamera2D = &camera->gameObject();
+    AttachCamera(scene, assets.farm.camera);
+    KeepHintsOnScreen(scene);
 }
 
 }  // namespace dalvony

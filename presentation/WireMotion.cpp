@@ -56,17 +56,8 @@ void AttachPulses(const engine::Scene& scene, H& farm) {
     }};
     for (const auto& [name, field] : kBanners)
         farm.*field = AttachedOff<PumpBanner>(FindReference(scene, name));
-    constexpr std::array<std::pair<engine::GameObject * H::*, H::LockCost H::*>, 8> kLocks{{
-        {&H::milkingLock, &H::milkingLockCost},
-        {&H::meatFactoryLock, &H::meatFactoryLockCost},
-        {&H::milkPackagingLock, &H::milkPackagingLockCost},
-        {&H::leatherFactoryLock, &H::leatherFactoryLockCost},
-        {&H::cheeseFactoryLock, &H::cheeseFactoryLockCost},
-        {&H::iceCreamFactoryLock, &H::iceCreamFactoryLockCost},
-        {&H::milkShakeFactoryLock, &H::milkShakeFactoryLockCost},
-        {&H::chocolateFactoryLock, &H::chocolateFactoryLockCost},
-    }};
-    for (const auto& [lock, cost] : kLocks) (farm.*cost).pulse = AttachedOff<PumpObject>(farm.*lock);
+    for (const auto& [lock, cost] : H::LockedStations())
+        (farm.*cost).pulse = AttachedOff<PumpObject>(farm.*lock);
 }
 
 // Every world canvas inside the object, however deep.
@@ -113,7 +104,7 @@ void AttachToTemplates(const FarmSettings& settings) {
 void WireMotion(engine::Scene& scene, const MainSceneAssets& assets) {
     CharacterHandler* farm = scene.FindObjectOfType<CharacterHandler>(true);
     if (!farm) {
-        engine::Log::Error("the small behaviours are wired before the farm controller is attached");
+        engine::Log::Error("the small behaviours need the farm controller, whose step did not run");
         return;
     }
     AttachPulses(scene, *farm);

@@ -5,6 +5,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Tween.h"
+#include "presentation/HudTemplates.h"
+#include "scene/SceneBinding.h"
 
 namespace dalvony {
 
@@ -29,6 +31,15 @@ public:
     engine::GameObject* timeTravelButton = nullptr;         // with a Button
     const engine::GameObject* timeTravelPre = nullptr;      // the time-travel panel, with an Init
     engine::GameObject* timeTravelParent = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("buttonRef", &BottomHUD::buttonRef),
+        Ref("autoClickButton", &BottomHUD::autoClickButton),
+        Ref(kAutoClickEarningTemplate, &BottomHUD::earning_2d),
+        Ref("timeTravelButton", &BottomHUD::timeTravelButton),
+        Ref("timeTravelParent", &BottomHUD::timeTravelParent),
+    };
 
 private:
     // Finishes the last press animation at once and starts a new one on `button`.

@@ -10,6 +10,7 @@
 #include "economy/IdleCurrency.h"
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
+#include "scene/SceneBinding.h"
 
 namespace dalvony {
 
@@ -41,6 +42,19 @@ public:
     IdleCurrency rewardTimeTravel;
     // Its children are the flight paths.
     engine::GameObject* pathParent = nullptr;
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("rvButtonparent", &RvHandler::rvButtonparent),
+        Ref("allPanelParent", &RvHandler::allPanelParent),
+        Ref("pathParent", &RvHandler::pathParent),
+        Ref("moneyButtonPre", &RvHandler::moneyButtonPre),
+        Ref("dimondButtonPre", &RvHandler::dimondButtonPre),
+        Ref("timeTravelButtonPre", &RvHandler::timeTravelButtonPre),
+        Ref("moneyRewardPanelPre", &RvHandler::moneyRewardPanelPre),
+        Ref("dimondRewardPanelPre", &RvHandler::dimondRewardPanelPre),
+        Ref("timeTravelRewardPanelPre", &RvHandler::timeTravelRewardPanelPre),
+    };
     std::vector<int> pathList;
     std::vector<int> unusedPath;
     std::vector<int> usedPath;

@@ -19,7 +19,7 @@
 #include "progression/RvHandler.h"
 #include "scene/AssetFiles.h"
 #include "scene/MainScene.h"
-#include "scene/SceneReferences.h"
+#include "scene/SceneBinder.h"
 #include "scene/UiLayout.h"
 #include "scene/build/UiBuilder.h"
 
@@ -124,15 +124,7 @@ void WireOffers(engine::Scene& scene, const MainSceneAssets& assets) {
         }
 
     auto& handler = home->AddComponent<RvHandler>();
-    handler.rvButtonparent = FindReference(scene, "rvButtonparent");
-    handler.allPanelParent = FindReference(scene, "allPanelParent");
-    handler.pathParent = FindReference(scene, "pathParent");
-    handler.moneyButtonPre = resources.FindTemplate("moneyButtonPre");
-    handler.dimondButtonPre = resources.FindTemplate("dimondButtonPre");
-    handler.timeTravelButtonPre = resources.FindTemplate("timeTravelButtonPre");
-    handler.moneyRewardPanelPre = resources.FindTemplate("moneyRewardPanelPre");
-    handler.dimondRewardPanelPre = resources.FindTemplate("dimondRewardPanelPre");
-    handler.timeTravelRewardPanelPre = resources.FindTemplate("timeTravelRewardPanelPre");
+    BindSceneReferences(scene, handler);
     handler.moneyFlyingButton_Frequency = layout->moneyFrequency;
     handler.dimondFlyingButtin_Frequency = layout->gemsFrequency;
     handler.timeTravelFlyingButtin_Frequency = layout->timeTravelFrequency;

@@ -12,7 +12,7 @@ namespace dalvony {
 namespace {
 
 SetupSteps<engine::Scene&, const LoadingSceneAssets&>& Setups() {
-    static SetupSteps<engine::Scene&, const LoadingSceneAssets&> steps;
+    static SetupSteps<engine::Scene&, const LoadingSceneAssets&> steps{kLoadingSceneSteps};
     return steps;
 }
 

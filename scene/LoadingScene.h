@@ -34,7 +34,8 @@ std::optional<LoadingSceneAssets> LoadLoadingSceneAssets();
 void BuildLoadingScene(engine::Scene& scene, const LoadingSceneAssets& assets);
 bool BuildLoadingSceneFromAssets(engine::Scene& scene);
 
-// As for the main scene (MainScene.h): named steps replace earlier ones of the same name.
+// As for the main scene (MainScene.h): the steps run in the order of kLoadingSceneSteps (SetupSteps.h),
+// and a step added again under its name replaces the earlier one.
 using LoadingSceneSetup = std::function<void(engine::Scene&, const LoadingSceneAssets&)>;
 void AddLoadingSceneSetup(std::string_view name, LoadingSceneSetup step);
 void ClearLoadingSceneSetups();

@@ -23,7 +23,7 @@ namespace dalvony {
 namespace {
 
 SetupSteps<engine::Scene&, const MainSceneAssets&>& Setups() {
-    static SetupSteps<engine::Scene&, const MainSceneAssets&> steps;
+    static SetupSteps<engine::Scene&, const MainSceneAssets&> steps{kMainSceneSteps};
     return steps;
 }
 
@@ -71,10 +71,6 @@ bool BuildMainSceneFromAssets(engine::Scene& scene, engine::Resources& resources
     }
     BuildMainScene(scene, resources, *assets);
     return true;
-}
-
-void AddMainSceneSetup(MainSceneSetup step) {
-    Setups().Add("", std::move(step));
 }
 
 void AddMainSceneSetup(std::string_view name, MainSceneSetup step) {

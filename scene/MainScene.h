@@ -37,11 +37,10 @@ void BuildMainScene(engine::Scene& scene, engine::Resources& resources, const Ma
 bool BuildMainSceneFromAssets(engine::Scene& scene, engine::Resources& resources);
 
 // The game's subsystems attach their components to the built scene through these steps; they run
-// inside the build, in the order they were added, so every reference is in place before any
-// component wakes. A named step replaces an earlier step of the same name (a second registration
-// from another session in the same process must not wire the scene twice).
+// inside the build, in the order declared in scene/SetupSteps.h (kMainSceneSteps), so every reference
+// is in place before any component wakes. A step added again under its name replaces the earlier one
+// (a second registration from another session in the same process must not wire the scene twice).
 using MainSceneSetup = std::function<void(engine::Scene&, const MainSceneAssets&)>;
-void AddMainSceneSetup(MainSceneSetup step);
 void AddMainSceneSetup(std::string_view name, MainSceneSetup step);
 void ClearMainSceneSetups();
 

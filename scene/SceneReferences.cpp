@@ -255,7 +255,7 @@ constexpr SceneReference kReferences[] = {
     {"ChocolateFactoryExport_Path", "Farm/Paths/ChocolateFactoryExport_Path", K::Route},
     {"pathParent", "OrtrhoCamera/Main Camera/FlightPaths", K::FlightPaths},
 
-    // The HUD's parts that the farm and the camera reach (the rest of the HUD is under "Canvas").
+    // The HUD's parts that the components reach by reference (the rest of the HUD is under "Canvas").
     {"upgradeButton", "Canvas/BottomHUD/UpgradeButton", K::Made},
     {"settingButton", "Canvas/TopHUD/SecondaryButtons/SettingButton", K::Made},
     {"managerRequireButton", "Canvas/BottomHUD/ManagerButton", K::Made},
@@ -264,6 +264,25 @@ constexpr SceneReference kReferences[] = {
     {"bottomHudSecButttons", "Canvas/BottomHUD/SecondaryButtons", K::Made},
     {"_scrollBar", "Canvas/CameraScrollBar", K::Made},
     {"allPanelParent", "Canvas/Panels/RvPanels", K::Made},
+    {"topHud", "Canvas/TopHUD", K::Made},
+    {"bottomHud", "Canvas/BottomHUD", K::Made},
+    {"gameCurrencyIcon_TopHud", "Canvas/TopHUD/MoneyBar/Icon", K::Made},
+    {"gameCurrencyText", "Canvas/TopHUD/MoneyBar/Value", K::Made},
+    {"dimondText", "Canvas/TopHUD/GemsBar/Value", K::Made},
+    {"perSecondGameCurrencyText", "Canvas/TopHUD/PerSecond", K::Made},
+    {"babyIcon_TopHud", "Canvas/TopHUD/LevelBar", K::Made},
+    {"fillText", "Canvas/TopHUD/LevelBar/FillText", K::Made},
+    {"storeButton", "Canvas/TopHUD/SecondaryButtons/StoreButton", K::Made},
+    {"buttonRef", "Canvas/BottomHUD/BreedButtons/BlackCowButton", K::Made},
+    {"autoClickButton", "Canvas/BottomHUD/SecondaryButtons/AutoClickButton", K::Made},
+    {"timeTravelButton", "Canvas/BottomHUD/SecondaryButtons/TimeTravelButton", K::Made},
+    {"SettingScreen", "Canvas/Panels/SettingScreenParent/SettingScreen", K::Made},
+    {"storepanel", "Canvas/Panels/StorePanel", K::Made},
+    {"timeTravelParent", "Canvas/Panels/TimeTravelParent", K::Made},
+    {"_popUpParent", "Canvas/Panels/PopUpParent", K::Made},
+    {"TapOnBothBabyButtonTutorial", "Canvas/Tutorial/TapOnBothBabyButtonTutorial", K::Made},
+    {"zoomInZoomOutTutorial", "Canvas/Tutorial/zoomInZoomOutTutorial", K::Made},
+    {"upgradeButtonTutoHand", "Canvas/Tutorial/upgradeButtonTutoHand", K::Made},
 };
 
 constexpr std::string_view kTemplates[] = {

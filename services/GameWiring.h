@@ -1,8 +1,7 @@
 #pragma once
-// How the game's subsystems attach themselves to the main scene while it is built: the data store,
-// the ad facade, the farm controller, the cows and items, the HUD and the camera, then the flying
-// offers, in that order (each step relies on the ones before it). The boot attaches itself to the
-// loading scene (GameSession).
+// How the game's subsystems attach themselves to the main scene while it is built: each adds its step
+// under its name, and the steps run in the order declared in scene/SetupSteps.h (kMainSceneSteps).
+// The boot attaches itself to the loading scene (GameSession).
 
 namespace dalvony {
 
