@@ -165,6 +165,8 @@ void ScenarioRunner::WaitForZoomStep() {
 
 void ScenarioRunner::Wheel(float notches) {
     auto& input = engine::Input::Get();
+    // The mouse over the middle of the screen, wherever the last gesture left it.
+    input.InjectPointerMove(ToScreen(kMiddle));
     input.InjectScroll(notches * input.ScrollPerNotch());
     WaitForZoomStep();
 }

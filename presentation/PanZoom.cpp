@@ -6,6 +6,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 
 namespace dalvony {
 
@@ -42,7 +43,10 @@ void PanZoom::Update() {
         const float now = (first.position - second.position).Length();
         if (now != before) zoom((now - before) * pinchFactor);
     }
-    if (const float wheel = input.GetAxis(engine::Input::kScrollWheelAxis); wheel != 0) zoom(wheel);
+    // A wheel turned over a panel is the panel's (the store scrolls with it), never the farm's behind it.
+    if (const float wheel = input.GetAxis(engine::Input::kScrollWheelAxis);
+        wheel != 0 && !engine::EventSystem::Get().IsPointerOverUI())
+        zoom(wheel);
 }
 
 }  // namespace dalvony

@@ -1,7 +1,8 @@
 #pragma once
 // Pinch and wheel zoom of the farm camera, once the opening phase is over. A zoom step takes 0.2
 // seconds and none starts while the camera is moving or zooming, so steps never overlap and no zoom
-// fights the camera's glides and pans.
+// fights the camera's glides and pans. The wheel zooms only with the pointer over the farm, not over
+// the interface.
 
 #include "platform/core/Component.h"
 #include "scene/SceneBinding.h"

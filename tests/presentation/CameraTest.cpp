@@ -134,6 +134,7 @@ TEST_F(CameraTest, AFewWheelNotchesGoFromTheWidestViewToTheClosest) {
     engine::Camera& camera = game.Camera();
     camera.orthographicSize = zoom.zoomOutMax;
     engine::Input& input = engine::Input::Get();
+    input.InjectPointerMove({540, 900});  // the mouse over the farm
     int notches = 0;
     while (camera.orthographicSize > zoom.zoomOutMin && notches < 10) {
         input.InjectScroll(input.ScrollPerNotch());
@@ -142,6 +143,31 @@ TEST_F(CameraTest, AFewWheelNotchesGoFromTheWidestViewToTheClosest) {
     }
     EXPECT_FLOAT_EQ(camera.orthographicSize, zoom.zoomOutMin);
     EXPECT_LE(notches, 4);
+}
+
+// A wheel turned over a panel is the panel's: the store scrolls, the farm behind keeps its zoom.
+TEST_F(CameraTest, TheWheelOverAPanelScrollsItAndLeavesTheFarmsZoomAlone) {
+    auto& zoom = *game.Find("OrtrhoCamera").GetComponent<dalvony::PanZoom>();
+    engine::Camera& camera = game.Camera();
+    camera.orthographicSize = (zoom.zoomOutMin + zoom.zoomOutMax) / 2;
+    const float start = camera.orthographicSize;
+    engine::Input& input = engine::Input::Get();
+    game.Hud().OnClickStore();
+    game.RunSeconds(0.6f);
+    const std::string viewport = "Canvas/Panels/StorePanel/StoreContent/Viewport";
+    const auto* content = game.Find(viewport + "/WholeContent").GetComponent<engine::RectTransform>();
+    input.InjectPointerMove(game.ScreenPointOfUi(viewport));
+    input.InjectScroll(-input.ScrollPerNotch());
+    game.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, start);
+    EXPECT_GT(content->anchoredPosition.y, 0) << "the store scrolled down";
+
+    game.Hud().OnClickCloseStore();
+    game.RunSeconds(0.4f);
+    input.InjectPointerMove({540, 900});
+    input.InjectScroll(-input.ScrollPerNotch());
+    game.RunSeconds(0.3f);
+    EXPECT_GT(camera.orthographicSize, start) << "over the farm the wheel zooms out";
 }
 
 // Where the camera's ray through a screen point meets the ground.
