@@ -16,6 +16,8 @@
 #include "presentation/PopUp.h"
 #include "presentation/TapFeedback.h"
 #include "presentation/UiTweens.h"
+#include "progression/LevelUpScript.h"
+#include "progression/OffLinePanel.h"
 #include "progression/StoreHandler.h"
 #include "progression/TimeTravel.h"
 #include "progression/UpgradeHandler.h"
@@ -226,6 +228,12 @@ void UIHandler::CloseTopmostPanel() {
     if (CloseOfferPanel()) return;
     for (TimeTravel* panel : scene().FindObjectsOfType<TimeTravel>())
         if (panel->OnPackPage()) return panel->OnClickCloseButton();
+    // The claim lies over the offline panel; leaving either by the key collects its reward.
+    if (LevelUpScript* claim = scene().FindObjectOfType<LevelUpScript>(); claim && claim->DeclineOnBack())
+        return;
+    if (auto* offline = offLinePanel ? offLinePanel->GetComponent<OffLinePanel>() : nullptr;
+        offline && offline->CollectOnBack())
+        return;
     if (storepanel && storepanel->ActiveSelf()) return OnClickCloseStore();
     if (UpgradeHandler* upgrades = UpgradeHandler::Instance(); upgrades && isUpgradePanelOpen)
         upgrades->OnClickCloseUpgrade();

@@ -74,7 +74,8 @@ public:
     // Whether the pointer is over an object of the interface (UI layer).
     bool IsPointerOverUIObject() const;
     // The back key closes the topmost panel open: a message box, the settings screen, an offer (its
-    // no-thanks), the time-travel panel's pack page, the store, then the upgrade panel.
+    // no-thanks), the time-travel panel's pack page, the level-up claim (its collect without video,
+    // once shown), the offline panel (its collect), the store, then the upgrade panel.
     void CloseTopmostPanel();
 
     // ---- animations ------------------------------------------------------------------------------

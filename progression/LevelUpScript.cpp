@@ -20,7 +20,6 @@
 #include "presentation/SoundController.h"
 #include "presentation/TopHUD.h"
 #include "progression/RvRewardPanel.h"
-#include "services/AdsManager.h"
 
 namespace dalvony {
 namespace {
@@ -129,7 +128,7 @@ void LevelUpScript::LateUpdate() {
     ShowLevel();
     // The facade empties its reward slot when a video ends; if ours ended without paying, the
     // player gets the buttons back.
-    if (waitingForVideo_ && !(AdsManager::instance && AdsManager::instance->rewardVideoClosed)) {
+    if (waitingForVideo_ && !offer_panel::VideoOnScreen()) {
         waitingForVideo_ = false;
         if (isLevelUpPanelOpen) SetButtonsInteractable(true);
     }
@@ -208,6 +207,13 @@ void LevelUpScript::OnClickNoThanks() {
     if (noThanksButton) TapAnimation(*noThanksButton);
     // Declining the video still collects the base reward.
     CollectReward();
+}
+
+bool LevelUpScript::DeclineOnBack() {
+    if (!isLevelUpPanelOpen || !claimPanel || !claimPanel->ActiveInHierarchy()) return false;
+    const engine::Button* noThanks = ButtonOf(noThanksButton);
+    if (noThanks && noThanks->interactable && noThanksButton->ActiveInHierarchy()) OnClickNoThanks();
+    return true;
 }
 
 void LevelUpScript::OnClickWatchVideo() {

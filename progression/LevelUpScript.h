@@ -56,6 +56,9 @@ public:
     void TapAnimation(engine::GameObject& g);
     // Whether the claim panel is playing its closing animation (a claim due meanwhile waits for it).
     bool Closing() const { return closing_; }
+    // The back key while a claim is open: what its collect-without-video button does, once that button
+    // is there and usable (before, the key does nothing). False when no claim is open.
+    bool DeclineOnBack();
 
     void Awake() override;
     void OnEnable() override;

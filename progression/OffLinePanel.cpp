@@ -63,6 +63,12 @@ void OffLinePanel::OnClickCollect() {
     Pay(reward);
 }
 
+bool OffLinePanel::CollectOnBack() {
+    if (collected_ || !gameObject().ActiveInHierarchy()) return false;
+    if (!offer_panel::VideoOnScreen()) OnClickCollect();
+    return true;
+}
+
 void OffLinePanel::OnClick_2X_Collect() {
     Tap();
     if (collected_) return;

@@ -33,6 +33,9 @@ public:
     void OnClick_2x_Callback();
     // Whether this opening's reward is paid (the panel is closing or closed).
     bool Collected() const { return collected_; }
+    // The back key: the plain collect, so that leaving the panel never loses its reward (none while a
+    // video is on screen: it may still pay ten times). False when the panel has nothing to collect.
+    bool CollectOnBack();
 
     // ---- rewards (assets/scene/rewards.json) -------------------------------------------------------
 

@@ -45,5 +45,10 @@ void LogRewardedVideo(std::string_view placement) {
     CorvaneKitAnalytics::LogCustomEvent("rewarded_video", "placement", placement);
 }
 
+bool VideoOnScreen() {
+    // The facade empties the reward slot when the video ends, however it ended.
+    return AdsManager::instance && AdsManager::instance->rewardVideoClosed;
+}
+
 }  // namespace offer_panel
 }  // namespace dalvony

@@ -36,6 +36,8 @@ void PlayTapSound();
 // controller's (its earlier hints of that kind closed first).
 bool WatchVideo(std::function<void()> onReward, engine::GameObject* videoNotAvailable = nullptr);
 void LogRewardedVideo(std::string_view placement);
+// Whether a rewarded video is on screen, its reward not settled yet.
+bool VideoOnScreen();
 }  // namespace offer_panel
 
 template <class Self>

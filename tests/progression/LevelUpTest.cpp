@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ads/LocalAdKit.h"
+#include "platform/input/Input.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,6 +45,10 @@ protected:
         return game.Find(path).GetComponent<engine::Button>()->interactable;
     }
     void Press(const std::string& path) { game.Tap(game.ScreenPointOfUi(path)); }
+    void Back() {
+        engine::Input::Get().InjectBack();
+        game.Step();
+    }
     // `calves` bred on a farm that earns `perSecond` while the claim opens, then nothing, so that only
     // the rewards move the balances.
     void Breed(int calves, double perSecond = 0) {
@@ -142,6 +147,30 @@ TEST_F(LevelUpTest, TheCollectButtonWaitsFourSecondsAfterTheCardHasGrownIn) {
     EXPECT_FALSE(game.Shown(kNoThanksButton));
     game.RunSeconds(0.2f);
     EXPECT_TRUE(game.Shown(kNoThanksButton));
+}
+
+// The back key does what the collect button does, once that button is there; before, it does nothing,
+// and it never reaches the store under the claim.
+TEST_F(LevelUpTest, TheBackKeyCollectsWithoutTheVideoOnceTheCollectButtonIsThere) {
+    game.Hud().OnClickStore();
+    game.RunSeconds(0.6f);
+    Breed(50, 7);
+    const IdleCurrency money = game.Store().gameCurrency;
+    const IdleCurrency gems = game.Store().gems;
+    game.RunSeconds(1);
+    Back();
+    EXPECT_TRUE(Level().isLevelUpPanelOpen);
+    EXPECT_EQ(game.Store().gameCurrency, money);
+    EXPECT_TRUE(game.Shown("Canvas/Panels/StorePanel")) << "the claim holds the key";
+
+    game.RunSeconds(kUntilCollectShows - 1);
+    Back();
+    Back();
+    game.RunSeconds(kUntilClosed);
+    EXPECT_NEAR((game.Store().gameCurrency - money).RealValue(), 700, 1e-6);
+    EXPECT_EQ(game.Store().gems, gems + IdleCurrency(2));
+    EXPECT_EQ(Level().CurrentLevel(), 2);
+    EXPECT_FALSE(game.Shown(kPanel));
 }
 
 TEST_F(LevelUpTest, AVideoThatIsNotThereOrEndsUnpaidGivesBothButtonsBack) {

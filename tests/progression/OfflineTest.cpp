@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ads/LocalAdKit.h"
+#include "platform/input/Input.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "progression/OffLinePanel.h"
@@ -45,6 +46,10 @@ protected:
     }
     double Money() { return game.Store().gameCurrency.RealValue(); }
     void Press(const std::string& path) { game.Tap(game.ScreenPointOfUi(path)); }
+    void Back() {
+        engine::Input::Get().InjectBack();
+        game.Step();
+    }
     dalvony::OffLinePanel& Panel() { return *game.Find(kPanel).GetComponent<dalvony::OffLinePanel>(); }
 
     TempFolder folder;
@@ -127,6 +132,30 @@ TEST_F(OfflineTest, TheVideoPaysTenTimesOnceAndAVideoThatDoesNotPayLeavesTheColl
     EXPECT_NEAR(Money() - before, 300, 1e-9);
     EXPECT_FALSE(game.Shown(kPanel));
     EXPECT_TRUE(game.Called("rewarded_video placement offline_reward"));
+}
+
+// Leaving the panel by the back key collects its reward; while its video plays, the key leaves the ten
+// times to come.
+TEST_F(OfflineTest, TheBackKeyCollectsThePlainRewardButNotDuringTheVideo) {
+    auto& kit = engine::LocalAdKit::Get();
+    kit.SetOutcome(AdOutcome::Ready);
+    AwayFor(3 * kMinute);
+    double before = Money();
+    Press(kVideo);
+    game.RunSeconds(0.5f);
+    Back();
+    EXPECT_TRUE(game.Shown(kPanel));
+    EXPECT_EQ(Money(), before) << "nothing paid during the video";
+    game.RunSeconds(kit.Settings().videoLength + kUntilClosed);
+    EXPECT_NEAR(Money() - before, 300, 1e-9) << "the video's ten times";
+
+    AwayFor(3 * kMinute);
+    before = Money();
+    Back();
+    Back();
+    game.RunSeconds(kUntilClosed);
+    EXPECT_NEAR(Money() - before, 30, 1e-9) << "collected once";
+    EXPECT_FALSE(game.Shown(kPanel));
 }
 
 TEST_F(OfflineTest, ASecondReturnWhileThePanelIsOpenReplacesTheOffer) {
