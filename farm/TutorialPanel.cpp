@@ -69,9 +69,10 @@ void TutorialPanel::OnClickTutorialHand() {
 
 void TutorialPanel::CloseTutorial() {
     UIHandler* ui = UIHandler::Instance();
+    // Done first: the breeding hand waits for the end of this panel.
     if (ui) {
-        ui->EnableHandOnBaby();
         ui->SetTutorial(1);
+        ui->EnableHandOnBaby();
     }
     ShowBars(true);
     SetShown(&gameObject(), false);

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "farm/TutorialPanel.h"
 #include "logistics/CowBoyCharacter.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/SoundController.h"
@@ -30,6 +31,11 @@ protected:
             heard.Watch(*cow, "moo");
         h.settingButton->SetActive(false);
         farm.Store().FeedingInfo.cowCapacity = dalvony::IdleCurrency(20);
+        // A player past the first-run panel (its own hand keeps the breeding hand away while it is up).
+        farm.Scene()
+            .Find("Canvas/Panels/TutorialPanel")
+            ->GetComponent<dalvony::TutorialPanel>()
+            ->CloseTutorial();
     }
     int Count(std::string_view call) {
         heard.Collect(calls.lines);

@@ -35,11 +35,14 @@ TEST(FirstRunTest, TwoGuidedTapsBreedTwoCalvesAndHandOverToTheBreedingHand) {
     EXPECT_FALSE(game.Shown("Canvas/BottomHUD"));
     ASSERT_TRUE(game.Shown("Canvas/Panels/TutorialPanel/Content"));
     EXPECT_EQ(PanelText(game), "Tap here to create a baby boy!");
+    // The panel's own hand is the only one while it is up.
+    EXPECT_FALSE(game.Shown(kBreedingHand));
 
     game.Tap(Hand(game));
     EXPECT_EQ(game.Farm().CowCreatedFromBreeding.Get(), 1);
     EXPECT_EQ(PanelText(game), "Tap here to create a baby girl!");
     EXPECT_TRUE(game.Shown("Canvas/Panels/TutorialPanel"));
+    EXPECT_FALSE(game.Shown(kBreedingHand));
 
     game.Tap(Hand(game));
     EXPECT_EQ(game.Farm().CowCreatedFromBreeding.Get(), 2);
