@@ -86,6 +86,11 @@ void StoreHandler::Init() {
     const auto& multipliers = Constants::CELLPACKDATA.PACK_MULTIPLIER;
     for (int id = 0; id < kEarningPacks && std::size_t(id) < multipliers.size(); ++id)
         PackMoney(id) = IdleCurrency(multipliers[std::size_t(id)]) * perSecond;
+    // The dearest pack pays for its gems at the rate of the pack below it: a fixed amount would buy
+    // less with 2,500 gems than the cheapest pack does with 50 as soon as the farm earns anything.
+    constexpr int kDearest = kPackCount - 1;
+    PackMoney(kDearest) =
+        PackMoney(kDearest - 1) * (double(PackPrice(kDearest)) / double(PackPrice(kDearest - 1)));
     ShowGems();
     for (int id = 0; id < kPackCount; ++id) {
         const auto& [value, price] = kPackTexts[std::size_t(id)];

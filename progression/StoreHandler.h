@@ -1,8 +1,8 @@
 #pragma once
 // The store screen: six exchange packs that turn gems into money (five pay a number of seconds of the
-// farm's earning per second, refreshed by Init; the last pays a fixed amount) and two rewarded-video
-// buttons that pay 10 gems each. The pack amounts live in Constants, so that the store keeps no state
-// of its own; between refreshes it shows and pays the amounts of the last one.
+// farm's earning per second, refreshed by Init; the last pays at the fifth's rate per gem) and two
+// rewarded-video buttons that pay 10 gems each. The pack amounts live in Constants, so that the store keeps
+// no state of its own; between refreshes it shows and pays the amounts of the last one.
 
 #include <array>
 #include <string>
@@ -22,7 +22,8 @@ namespace dalvony {
 class StoreHandler : public engine::Behaviour<StoreHandler>, public engine::Singleton<StoreHandler> {
 public:
     static constexpr int kPackCount = 6;
-    // Packs 1 to 5 pay their multiplier × the earning per second; pack 6 its fixed amount.
+    // Packs 1 to 5 pay their multiplier × the earning per second; pack 6 as many gems' worth at pack 5's
+    // rate.
     static constexpr int kEarningPacks = 5;
     // Either video button pays this many gems.
     static constexpr int kVideoGems = 10;

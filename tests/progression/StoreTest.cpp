@@ -51,7 +51,8 @@ protected:
     BoostGame boost;
 };
 
-// With an earning of 2 a second and the default multipliers: what each pack shows, costs and pays.
+// With an earning of 2 a second and the default multipliers: what each pack shows, costs and pays. The
+// dearest pays for its 2,500 gems at the rate of the 1,200-gem pack (600K × 2500 / 1200).
 TEST_F(StoreTest, EachExchangePackPaysItsMoneyForMoreGemsThanItsPrice) {
     struct Case {
         int id;
@@ -59,7 +60,7 @@ TEST_F(StoreTest, EachExchangePackPaysItsMoneyForMoreGemsThanItsPrice) {
         const char* shown;
     };
     const Case cases[] = {{0, 10000, "+10K"},   {1, 24000, "+24K"},   {2, 30000, "+30K"},
-                          {3, 200000, "+200K"}, {4, 600000, "+600K"}, {5, 100, "+100"}};
+                          {3, 200000, "+200K"}, {4, 600000, "+600K"}, {5, 1250000, "+1.25M"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id + 1);
         const std::string pack = kPacks + std::to_string(c.id + 1);
