@@ -92,6 +92,7 @@ void ScenarioRunner::Quit() {
 
 void ScenarioRunner::Step() {
     if (!frames_->Frame(*session_)) ended_ = true;
+    clockJumpNotSeen_ = 0;
 }
 
 void ScenarioRunner::RunFrames(std::uint64_t frames) {
@@ -189,6 +190,7 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
             return false;
         }
         session_->Clock().Advance(seconds);
+        clockJumpNotSeen_ += seconds;
         return true;
     }
     if (command == "ad") {
@@ -205,9 +207,12 @@ bool ScenarioRunner::Execute(std::string_view rawLine, std::string& error) {
     if (command == "restart") {
         if (!expectWords(1, 1)) return false;
         frames_->Detach();
-        session_->Quit();
-        // The device's clock goes on across a restart of the game; only the game starts again.
+        // The device's clock goes on across a restart of the game; only the game starts again. A jump
+        // of the clock that the game has not seen (no frame since) falls while it is closed: it quits
+        // at the time before the jump, so `clock +S` then `restart` is a player away for S seconds.
         const engine::TimeSpan clock = session_->Clock().Offset();
+        session_->Clock().Advance(-clockJumpNotSeen_);
+        session_->Quit();
         if (progressNotKept_.empty()) progressNotKept_ = session_->ProgressNotKept();
         session_.reset();
         Start(clock);

@@ -9,6 +9,8 @@
 // Gestures take points of the reference screen, 1080×1920 with the origin bottom-left and y up (the
 // screen's own points headless), scaled to the window's size in a window. `quit` ends the run as the
 // end of the script does.
+// `clock` moves the device's clock; a `restart` before the next frame quits the game at the time before
+// the jump, as a player closing the game and coming back that much later.
 // `ad` sets what every video does from then on (also after a restart): ready (a video is there and
 // pays when watched to its end), none (no video is ever available), fail (showing fails with an error
 // code), close-early (the player closes it halfway, unpaid).
@@ -104,6 +106,8 @@ private:
     std::string progressNotKept_;  // of a session ended by a restart
     engine::AdOutcome adOutcome_ = engine::AdOutcome::FromSettings;
     std::string lastTap_ = "nothing";
+    // Seconds the clock has jumped since the game's last frame.
+    double clockJumpNotSeen_ = 0;
     bool ended_ = false;  // by quit, or by the window's closing
 };
 

@@ -1,5 +1,5 @@
 // Offline earnings played through the runner: `pause`, `clock +S`, `resume` is a player back after S
-// seconds in the background.
+// seconds in the background; `clock +S`, `restart` one back after S seconds with the game closed.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(OfflineScriptTest, ThreeMinutesAwayShowThePanelAndEachWayOfCollectingPaysOn
     TempFolder data;
     const ScriptRun run = PlayScript(data.Path(), ScriptFile("offline.txt"));
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.states.size(), 6u);
+    ASSERT_EQ(run.states.size(), 9u);
     const auto& s = run.states;
 
     EXPECT_FALSE(PanelShown(s[0]));
@@ -45,6 +45,11 @@ TEST(OfflineScriptTest, ThreeMinutesAwayShowThePanelAndEachWayOfCollectingPaysOn
 
     EXPECT_FALSE(PanelShown(s[5])) << "the clock set back";
     EXPECT_EQ(Money(s[5]), Money(s[4]));
+
+    EXPECT_TRUE(PanelShown(s[6])) << "five minutes with the game closed";
+    EXPECT_FALSE(PanelShown(s[7]));
+    EXPECT_NEAR(Money(s[7]) - Money(s[6]), 50, 0.5) << "the back key collects, once";
+    EXPECT_FALSE(PanelShown(s[8])) << "a clock moved while the game ran";
 }
 
 }  // namespace

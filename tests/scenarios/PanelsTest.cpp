@@ -69,12 +69,13 @@ TEST_F(PanelsTest, APlayerBackAfterAWhileFindsTheOfflinePanelAndNoBlankOne) {
     for (std::size_t i : {4u, 5u}) {
         SCOPED_TRACE(i);
         const json& visible = State(i)["visible"];
-        // Back from two and a half minutes in the background; the restart's own quit is only now.
-        EXPECT_EQ(Lists(visible, "OfflinePanel"), i == 4);
+        // Back from two and a half minutes in the background, or from ten minutes with the game closed.
+        EXPECT_TRUE(Lists(visible, "OfflinePanel"));
         for (const char* panel : {"StorePanel", "SettingScreenParent", "LevelUpClaimPanel"})
             EXPECT_FALSE(Lists(visible, panel)) << panel;
         EXPECT_FALSE(SheetUp(i));
     }
+    EXPECT_FALSE(Lists(State(6)["visible"], "OfflinePanel")) << "the back key collected it";
 }
 
 }  // namespace
