@@ -1,8 +1,8 @@
 #pragma once
-// A small farm for the controller's tests and benchmark: the controller with every scene reference it
-// reads filled by plain objects (labels, bars, locks, managers, pop-ups, box stacks, point sets), the
-// data store beside it, a HUD controller, a camera controller, a truck fleet and the sound sources, and
-// an engine with a preference store and data folder in a fresh folder.
+// A small farm for the controller's tests and benchmark: plain objects (labels, bars, locks, managers,
+// pop-ups, box stacks, point sets) at the reference table's paths, bound to the controller by the
+// game's own binder, the data store beside it, a HUD controller, a camera controller, a truck fleet
+// and the sound sources, and an engine with a preference store and data folder in a fresh folder.
 
 #include <memory>
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
+#include "farm/WireFarm.h"
 #include "logistics/ExportTruck.h"
 #include "logistics/ExportTruckHandler.h"
 #include "logistics/TruckRoutes.h"
@@ -21,9 +22,11 @@
 #include "platform/persistence/DataFolder.h"
 #include "platform/persistence/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "presentation/DragCamera2D.h"
 #include "presentation/UIHandler.h"
+#include "scene/SceneBinder.h"
 #include "tests/support/GameSounds.h"
 #include "tests/support/StoreSetUps.h"
 #include "tests/support/TempFolder.h"
@@ -104,49 +107,112 @@ private:
     engine::GameObject& Object(std::string name, engine::GameObject* parent) {
         return Scene().CreateObject(std::move(name), parent);
     }
-    engine::Transform* Points(const char* name, int count, engine::GameObject* parent) {
-        engine::GameObject& set = Object(name, parent);
+    // The object at the path the reference table gives the field, made with its parents.
+    engine::GameObject& At(std::string_view field) {
+        const dalvony::SceneReference* entry = dalvony::FindReferenceEntry(field);
+        std::string_view rest = entry->path;
+        std::string path;
+        engine::GameObject* object = nullptr;
+        while (!rest.empty()) {
+            const std::size_t slash = rest.find('/');
+            const std::string name(rest.substr(0, slash));
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            path += (path.empty() ? "" : "/") + name;
+            engine::GameObject* found = Scene().Find(path);
+            object = found ? found : &Object(name, object);
+        }
+        return *object;
+    }
+    void Points(std::string_view field, int count) {
+        engine::GameObject& set = At(field);
         for (int i = 0; i < count; ++i)
-            Object(std::string(name) + "_" + std::to_string(i), &set)
+            Object(std::string(field) + "_" + std::to_string(i), &set)
                 .transform()
                 .SetLocalPosition({float(i), 0, float(count)});
-        return &set.transform();
     }
-    engine::Text* Label(const char* name, engine::GameObject* parent) {
-        return &Object(name, parent).AddComponent<engine::Text>();
+    template <class T>
+    T& With(std::string_view field) {
+        return At(field).AddComponent<T>();
     }
-    engine::GameObject* Stack(const char* name, engine::GameObject* parent) {
-        engine::GameObject& stack = Object(name, parent);
+    void Stack(std::string_view field) {
+        engine::GameObject& stack = At(field);
         for (int i = 0; i < dalvony::CharacterHandler::kQueueLimit; ++i)
             Object("Box" + std::to_string(i), &stack).SetActive(false);
-        return &stack;
     }
-    engine::GameObject* Root(const char* building, engine::GameObject* parent) {
-        engine::GameObject& root = Object("Root", &Object(building, parent));
+    void Root(std::string_view field) {
+        engine::GameObject& root = At(field);
         for (int i = 0; i < 3; ++i) Object("Part" + std::to_string(i), &root);
-        return &root;
     }
-    engine::GameObject* Lock(const char* name, dalvony::CharacterHandler::LockCost& cost,
-                             engine::GameObject* parent) {
-        engine::GameObject& lock = Object(name, parent);
-        cost.label = Label("Cost", &lock);
-        cost.background = &Object("CostBg", &lock).AddComponent<engine::Image>();
-        engine::Component& pulse = lock.AddComponent<Pulse>();
-        pulse.SetEnabled(false);
-        cost.pulse = &pulse;
-        return &lock;
+    void Lock(std::string_view field) {
+        engine::GameObject& lock = At(field);
+        engine::GameObject& background = Object("CostBg", &Object("Canvas", &lock));
+        background.AddComponent<engine::Image>();
+        Object("CostText", &background).AddComponent<engine::Text>();
     }
     engine::Component* Banner(const char* name, engine::GameObject* parent) {
         return &Object(name, parent).AddComponent<Pulse>();
     }
-    engine::Animator* Manager(const char* name, engine::GameObject* parent) {
-        return &Object(name, parent).AddComponent<engine::Animator>();
-    }
-    dalvony::CharacterHandler::ProgressBar Bar(const char* name, engine::GameObject* parent) {
-        engine::GameObject& bar = Object(name, parent);
-        auto& fill = Object("FillImage", &bar).AddComponent<engine::Image>();
+    void Bar(std::string_view field) {
+        auto& fill = With<engine::Image>(field);
         fill.type = engine::ImageType::Filled;
-        return {&fill, Label("Timer", &bar)};
+        Object("TimerText", fill.gameObject().Parent()).AddComponent<engine::Text>();
+    }
+
+    // A small farm at the reference table's paths: three parts a station, two or four points a set,
+    // ten boxes a stack. The references it leaves out (hints, confetti, camera points, queue parents,
+    // the milkers' and figures' templates) stay empty, as the binder logs.
+    void MakeFarmObjects() {
+        for (const char* root : {"feedingRoot", "milkingRoot", "meatFactoryRoot", "milkPackagingRoot",
+                                 "leatherFactoryRoot", "cheeseFactoryRoot", "milkShakeFactoryRoot"})
+            Root(root);
+        for (const char* lock :
+             {"milkingLock", "meatFactoryLock", "milkPackagingLock", "leatherFactoryLock",
+              "cheeseFactoryLock", "iceCreamFactoryLock", "milkShakeFactoryLock", "chocolateFactoryLock"})
+            Lock(lock);
+        for (const char* manager : {"manager_ForMilkContainer_Anim", "manager_ForMeatTruck_Anim",
+                                    "manager_ForSkinAtMeatFactory_Anim", "manager_ForMilkPackaging_Anim",
+                                    "manager_ForLeatherFactory_Anim", "manager_ForCheeseFactory_Anim",
+                                    "manager_ForMilkShakeFactory_Anim"})
+            With<engine::Animator>(manager);
+        for (const char* popUp :
+             {"popUp_ForFeedingWaitArea_Anim", "popUp_ForMilkingWaitArea_Anim", "popUp_ForMilkContainer_Anim",
+              "popUp_ForMeatTruck_Anim", "popUp_ForSkinAtMeatFactory_Anim", "popUp_ForMilkPackaging_Anim",
+              "popUp_ForLeatherFactory_Anim", "popUp_ForCheeseFactory_Anim",
+              "popUp_ForMilkShakeFactory_Anim"})
+            At(popUp);
+        Object("Hand", &At("popUp_ForFeedingWaitArea_Anim"));
+        for (const char* label :
+             {"feedingCountLabel", "milkingCountLabel", "milkContainerCountLabel", "meatFactoryCountLabel",
+              "milkPackagingCountLabel", "leatherFactoryCountLabel", "cheeseFactoryCountLabel",
+              "iceCreamFactoryCountLabel", "milkShakeFactoryCountLabel", "chocolateFactoryCountLabel",
+              "requireManagerToClick"})
+            With<engine::Text>(label);
+        for (const char* bar :
+             {"feedingProgressBar", "meatFactoryProgressBar", "milkPackagingProgressBar",
+              "leatherFactoryProgressBar", "cheeseFactoryProgressBar", "milkShakeFactoryProgressBar",
+              "iceCreamFactoryProgressBar", "chocolateFactoryProgressBar"})
+            Bar(bar);
+        for (const char* object :
+             {"managerRequireButton", "upgradeButton", "settingButton", "milkBody", "characterParent",
+              "feedingQueue_characterParent", "milkingQueue_characterParent"})
+            At(object);
+        for (const char* stack :
+             {"meatBoxParent", "skinParent", "milkBoxParent", "leatherBoxParent", "cheeseBoxParent",
+              "iceCreamBoxParent", "milkShakeBoxParent", "chocolateBoxParent"})
+            Stack(stack);
+        Points("cowInstantiatingPoint", 2);
+        Points("randomMidPoints", 3);
+        for (const char* set : {"feeding_targetParent", "feeding_Queue_targetParent", "milking_targetParent",
+                                "milking_Queue_targetParent", "meatFactory_targetParent",
+                                "stage1_Local_targetParent", "stage2_Local_targetParent"})
+            Points(set, 2);
+        Points("milkingPoints", 4);
+        Points("milkmenPoints", 4);
+        Points("cowBoyOfficePoint", 1);
+        With<engine::Camera>("_3dcamera");
+        engine::Resources& resources = engine_.Resources();
+        resources.RegisterTemplate("CowCharacter", std::make_unique<engine::GameObject>("Cow"));
+        resources.RegisterTemplate("ProductItem", std::make_unique<engine::GameObject>("Item"));
     }
 
     void Build() {
@@ -154,9 +220,30 @@ private:
         scene.BeginBuild();
         sounds_.emplace(scene);
         store_ = &Object("DataStructure", nullptr).AddComponent<dalvony::DataStructure>();
-        engine::GameObject& farm = Object("Farm", nullptr);
-        auto& h = farm.AddComponent<dalvony::CharacterHandler>();
+        MakeFarmObjects();
+        auto& h = At("CharacterHandler").AddComponent<dalvony::CharacterHandler>();
         handler_ = &h;
+        dalvony::BindSceneReferences(scene, h);
+        dalvony::BindLockCosts(h);
+        // Stand-ins for the pulsing of locks and banners.
+        for (const auto& [lock, cost] : dalvony::CharacterHandler::LockedStations()) {
+            engine::Component& pulse = (h.*lock)->AddComponent<Pulse>();
+            pulse.SetEnabled(false);
+            (h.*cost).pulse = &pulse;
+        }
+        h.enableColor = engine::Color::Hex(0x00FF00);
+        h.disableColor = engine::Color::Hex(0xFF0000);
+        engine::GameObject* banners = &Object("Banners", nullptr);
+        h.feedingBanner = Banner("Feeding", banners);
+        h.milkingBanner = Banner("Milking", banners);
+        h.meatFactoryBanner = Banner("MeatFactory", banners);
+        h.milkPackagingBanner = Banner("MilkPackaging", banners);
+        h.leatherFactoryBanner = Banner("LeatherFactory", banners);
+        h.cheeseFactoryBanner = Banner("CheeseFactory", banners);
+        h.milkShakeFactoryBanner = Banner("MilkShakeFactory", banners);
+        h.cameraParentInitialPosition = {30, 65, 6};
+        h.defaultFOV = 60;
+
         storeSetUps_.emplace(scene);
         fleet_ = &Object("Fleet", nullptr).AddComponent<dalvony::ExportTruckHandler>();
         fleet_->truckParent = &Object("Trucks", nullptr);
@@ -167,131 +254,15 @@ private:
             fleet_->*route.truckTemplate = &truck;
         }
 
-        engine::GameObject* buildings = &Object("Buildings", &farm);
-        h.feedingRoot = Root("Feeding", buildings);
-        h.milkingRoot = Root("Milking", buildings);
-        h.meatFactoryRoot = Root("MeatFactory", buildings);
-        h.milkPackagingRoot = Root("MilkPackaging", buildings);
-        h.leatherFactoryRoot = Root("LeatherFactory", buildings);
-        h.cheeseFactoryRoot = Root("CheeseFactory", buildings);
-        h.milkShakeFactoryRoot = Root("MilkShakeFactory", buildings);
-
-        engine::GameObject* locks = &Object("Locks", &farm);
-        h.milkingLock = Lock("Milking", h.milkingLockCost, locks);
-        h.meatFactoryLock = Lock("MeatFactory", h.meatFactoryLockCost, locks);
-        h.milkPackagingLock = Lock("MilkPackaging", h.milkPackagingLockCost, locks);
-        h.leatherFactoryLock = Lock("LeatherFactory", h.leatherFactoryLockCost, locks);
-        h.cheeseFactoryLock = Lock("CheeseFactory", h.cheeseFactoryLockCost, locks);
-        h.iceCreamFactoryLock = Lock("IceCreamFactory", h.iceCreamFactoryLockCost, locks);
-        h.milkShakeFactoryLock = Lock("MilkShakeFactory", h.milkShakeFactoryLockCost, locks);
-        h.chocolateFactoryLock = Lock("ChocolateFactory", h.chocolateFactoryLockCost, locks);
-        h.enableColor = engine::Color::Hex(0x00FF00);
-        h.disableColor = engine::Color::Hex(0xFF0000);
-
-        engine::GameObject* banners = &Object("Banners", &farm);
-        h.feedingBanner = Banner("Feeding", banners);
-        h.milkingBanner = Banner("Milking", banners);
-        h.meatFactoryBanner = Banner("MeatFactory", banners);
-        h.milkPackagingBanner = Banner("MilkPackaging", banners);
-        h.leatherFactoryBanner = Banner("LeatherFactory", banners);
-        h.cheeseFactoryBanner = Banner("CheeseFactory", banners);
-        h.milkShakeFactoryBanner = Banner("MilkShakeFactory", banners);
-
-        engine::GameObject* managers = &Object("Managers", &farm);
-        h.manager_ForMilkContainer_Anim = Manager("MilkContainer", managers);
-        h.manager_ForMeatTruck_Anim = Manager("MeatTruck", managers);
-        h.manager_ForSkinAtMeatFactory_Anim = Manager("Skin", managers);
-        h.manager_ForMilkPackaging_Anim = Manager("MilkPackaging", managers);
-        h.manager_ForLeatherFactory_Anim = Manager("LeatherFactory", managers);
-        h.manager_ForCheeseFactory_Anim = Manager("CheeseFactory", managers);
-        h.manager_ForMilkShakeFactory_Anim = Manager("MilkShakeFactory", managers);
-
-        engine::GameObject* popUps = &Object("PopUps", &farm);
-        h.popUp_ForFeedingWaitArea_Anim = &Object("FeedingWaitArea", popUps);
-        Object("Hand", h.popUp_ForFeedingWaitArea_Anim);
-        h.popUp_ForMilkingWaitArea_Anim = &Object("MilkingWaitArea", popUps);
-        h.popUp_ForMilkContainer_Anim = &Object("MilkContainer", popUps);
-        h.popUp_ForMeatTruck_Anim = &Object("MeatTruck", popUps);
-        h.popUp_ForSkinAtMeatFactory_Anim = &Object("Skin", popUps);
-        h.popUp_ForMilkPackaging_Anim = &Object("MilkPackaging", popUps);
-        h.popUp_ForLeatherFactory_Anim = &Object("LeatherFactory", popUps);
-        h.popUp_ForCheeseFactory_Anim = &Object("CheeseFactory", popUps);
-        h.popUp_ForMilkShakeFactory_Anim = &Object("MilkShakeFactory", popUps);
-
-        engine::GameObject* labels = &Object("Labels", &farm);
-        h.feedingCountLabel = Label("Feeding", labels);
-        h.milkingCountLabel = Label("Milking", labels);
-        h.milkContainerCountLabel = Label("MilkContainer", labels);
-        h.meatFactoryCountLabel = Label("MeatFactory", labels);
-        h.milkPackagingCountLabel = Label("MilkPackaging", labels);
-        h.leatherFactoryCountLabel = Label("LeatherFactory", labels);
-        h.cheeseFactoryCountLabel = Label("CheeseFactory", labels);
-        h.iceCreamFactoryCountLabel = Label("IceCreamFactory", labels);
-        h.milkShakeFactoryCountLabel = Label("MilkShakeFactory", labels);
-        h.chocolateFactoryCountLabel = Label("ChocolateFactory", labels);
-
-        engine::GameObject* bars = &Object("Bars", &farm);
-        h.feedingProgressBar = Bar("Feeding", bars);
-        h.meatFactoryProgressBar = Bar("MeatFactory", bars);
-        h.milkPackagingProgressBar = Bar("MilkPackaging", bars);
-        h.leatherFactoryProgressBar = Bar("LeatherFactory", bars);
-        h.cheeseFactoryProgressBar = Bar("CheeseFactory", bars);
-        h.milkShakeFactoryProgressBar = Bar("MilkShakeFactory", bars);
-        h.iceCreamFactoryProgressBar = Bar("IceCreamFactory", bars);
-        h.chocolateFactoryProgressBar = Bar("ChocolateFactory", bars);
-
-        engine::GameObject* hud = &Object("Hud", &farm);
-        h.managerRequireButton = &Object("ManagerButton", hud);
-        h.requireManagerToClick = Label("Count", h.managerRequireButton);
-        h.upgradeButton = &Object("UpgradeButton", hud);
-        h.settingButton = &Object("SettingButton", hud);
-        h.milkBody = &Object("MilkBody", &farm);
-
-        engine::GameObject* stacks = &Object("Stacks", &farm);
-        h.meatBoxParent = Stack("Meat", stacks);
-        h.skinParent = Stack("Skin", stacks);
-        h.milkBoxParent = Stack("MilkBox", stacks);
-        h.leatherBoxParent = Stack("Leather", stacks);
-        h.cheeseBoxParent = Stack("Cheese", stacks);
-        h.iceCreamBoxParent = Stack("IceCream", stacks);
-        h.milkShakeBoxParent = Stack("MilkShake", stacks);
-        h.chocolateBoxParent = Stack("Chocolate", stacks);
-
-        engine::GameObject* points = &Object("Points", &farm);
-        h.cowInstantiatingPoint = Points("CowInstantiating", 2, points);
-        h.randomMidPoints = Points("RandomMid", 3, points);
-        h.feeding_targetParent = Points("FeedingTarget", 2, points);
-        h.feeding_Queue_targetParent = Points("FeedingQueueTarget", 2, points);
-        h.milking_targetParent = Points("MilkingTarget", 2, points);
-        h.milking_Queue_targetParent = Points("MilkingQueueTarget", 2, points);
-        h.meatFactory_targetParent = Points("MeatFactoryTarget", 2, points);
-        h.stage1_Local_targetParent = Points("Stage1", 2, points);
-        h.stage2_Local_targetParent = Points("Stage2", 2, points);
-        h.milkingPoints = Points("MilkingPoints", 4, points);
-        h.milkmenPoints = Points("MilkmenPoints", 4, points);
-        h.cowBoyOfficePoint = Points("CowBoyOffice", 1, points);
-
-        h.characterParent = &Object("Characters", &farm);
-        h.feedingQueue_characterParent = &Object("FeedingQueue", &farm);
-        h.milkingQueue_characterParent = &Object("MilkingQueue", &farm);
-
-        h._3dcamera = &Object("Camera", nullptr).AddComponent<engine::Camera>();
-        h.dragCamera2D = &Object("CameraController", nullptr);
         camera_ = &h.dragCamera2D->AddComponent<dalvony::DragCamera2D>();
-        camera_->cam = h._3dcamera;
+        dalvony::BindSceneReferences(scene, *camera_);
+        // The HUD controller holds only the button groups and the breeding hand.
         engine::GameObject& ui = Object("Screen", nullptr);
         hud_ = &ui.AddComponent<dalvony::UIHandler>();
         hud_->topHUDSecondaryButtons = &Object("TopSecondaryButtons", &ui);
         hud_->bottomHudSecButttons = &Object("BottomSecondaryButtons", &ui);
         hud_->TapOnBothBabyButtonTutorial = &Object("BreedingHand", &ui);
         hud_->TapOnBothBabyButtonTutorial->SetActive(false);
-        h.cameraParentInitialPosition = {30, 65, 6};
-        h.defaultFOV = 60;
-
-        cowTemplate_ = std::make_unique<engine::GameObject>("Cow");
-        itemTemplate_ = std::make_unique<engine::GameObject>("Item");
-        h.cowTemplate = cowTemplate_.get();
-        h.productItemTemplate = itemTemplate_.get();
         scene.EndBuild();
     }
 
@@ -299,7 +270,6 @@ private:
     engine::Clock clock_ = engine::Clock::Frozen({2026, 12, 23, 10, 0, 0});
     engine::DataFolder data_{folder_.Path(), &clock_};
     engine::PreferenceStore prefs_{folder_.Path() / "preferences.sqlite", &clock_};
-    std::unique_ptr<engine::GameObject> cowTemplate_, itemTemplate_;
     engine::Engine engine_;
     std::optional<GameSounds> sounds_;
     std::optional<StoreSetUps> storeSetUps_;
