@@ -70,6 +70,15 @@ void WindowTest::ClickAt(Vec2 windowPoint, int framesAfter) {
     Render(framesAfter);
 }
 
+void WindowTest::PressKey(SDL_Scancode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = client->GetWindow().Id();
+    event.key.keysym.scancode = key;
+    event.key.state = SDL_PRESSED;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
 void ClientTest::SetUp() {
     WindowTest::SetUp();
     if (IsSkipped()) return;

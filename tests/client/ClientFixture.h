@@ -2,6 +2,7 @@
 // The client tests' windows on the test process's own Xvfb: the window and mouse every test shares,
 // and the small test farm (the real game in a window: tests/client/GameWindowTest.h).
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +55,8 @@ protected:
     void Click(const engine::GameObject& uiObject, int framesAfter = 1) {
         ClickAt(WindowPointOf(*client, uiObject), framesAfter);
     }
+    // Queues a key press for the client's next frame.
+    void PressKey(SDL_Scancode key);
 
     std::unique_ptr<engine::Client> client;
 };

@@ -32,12 +32,7 @@ protected:
         game.Find("Canvas/TopHUD/SecondaryButtons/SettingButton").SetActive(true);
     }
     void PressEscape() {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = client->GetWindow().Id();
-        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        PressKey(SDL_SCANCODE_ESCAPE);
         Render(1);
     }
     std::string Part(std::string_view part) { return std::string(kScreen) + "/" + std::string(part); }

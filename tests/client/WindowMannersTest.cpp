@@ -58,14 +58,6 @@ TEST(WindowPlacementTest, KeptPartsComeBackAndUnsoundOnesFallBack) {
 
 class WindowMannersTest : public ClientTest {
 protected:
-    void PressKey(SDL_Scancode key) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = client->GetWindow().Id();
-        event.key.keysym.scancode = key;
-        event.key.state = SDL_PRESSED;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
     // The same client options with the placement kept in `prefs`.
     std::unique_ptr<Client> Reopen(PreferenceStore& prefs) {
         client.reset();

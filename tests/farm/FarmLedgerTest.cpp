@@ -14,7 +14,7 @@ namespace {
 
 using T = dalvony::CharacterType;
 
-constexpr GameSteps kFarm{
+const GameSteps kFarm{
     .seed = 11, .wiring = Wiring::TheFarm, .feedingTime = 6, .milkingTime = 8, .meatTime = 6};
 constexpr float kGameMinutes = 10;
 constexpr int kFramesPerAction = 30;

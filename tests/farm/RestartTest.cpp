@@ -15,7 +15,7 @@ using T = dalvony::CharacterType;
 using Record = dalvony::CharacterPathData;
 
 constexpr int kCows = 8;
-constexpr GameSteps kQuick{
+const GameSteps kQuick{
     .seed = 3, .wiring = Wiring::TheFarm, .feedingTime = 4, .milkingTime = 6, .meatTime = 5};
 
 // Eight cows on a farm whose milking takes ten (more than its six stands, so that some wait inside
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cows, RestartInEveryPhase, ::testing::ValuesIn(kPhases)
 class RestoredStay : public ::testing::Test {
 protected:
     TempFolder folder;
-    static constexpr GameSteps kTimes{
+    static inline const GameSteps kTimes{
         .wiring = Wiring::TheFarm, .feedingTime = 20, .milkingTime = 10, .meatTime = 10};
 
     // Runs a first start until the condition holds, then quits.

@@ -8,29 +8,18 @@
 
 #include "platform/ui/Text.h"
 #include "presentation/NumberNotation.h"
-#include "tests/support/RealGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/presentation/SettingsGameTest.h"
 
 namespace dalvony_test {
 namespace {
 
 constexpr std::string_view kScreen = "Canvas/Panels/SettingScreenParent/SettingScreen";
 
-class NotationTest : public ::testing::Test {
+class NotationTest : public SettingsGameTest {
 protected:
-    void SetUp() override { Boot(); }
-    void Boot() {
-        game.reset();
-        game = std::make_unique<RealGame>(
-            folder.Path(), GameSteps{.progress = {.firstRunClosed = true, .openingOver = true}});
-        ASSERT_TRUE(game->Booted());
-    }
     std::string TextAt(std::string_view path) { return game->Find(path).GetComponent<engine::Text>()->text; }
     std::string Money() { return TextAt("Canvas/TopHUD/MoneyBar/Value"); }
     std::string ButtonText() { return TextAt(std::string(kScreen) + "/NotationRow/NotationButton/Text"); }
-
-    TempFolder folder;
-    std::unique_ptr<RealGame> game;
 };
 
 TEST_F(NotationTest, TheButtonCyclesTheNotationOfTheTopBarAndItIsKept) {

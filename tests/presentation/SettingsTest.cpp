@@ -20,8 +20,7 @@
 #include "presentation/PopupInfo.h"
 #include "presentation/SettingPanel.h"
 #include "presentation/SoundController.h"
-#include "tests/support/RealGame.h"
-#include "tests/support/TempFolder.h"
+#include "tests/presentation/SettingsGameTest.h"
 
 namespace dalvony_test {
 namespace {
@@ -36,16 +35,8 @@ struct ToggleLook {
     bool operator==(const ToggleLook&) const = default;
 };
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public SettingsGameTest {
 protected:
-    void SetUp() override { Boot(); }
-
-    void Boot() {
-        game.reset();
-        game = std::make_unique<RealGame>(
-            folder.Path(), GameSteps{.progress = {.firstRunClosed = true, .openingOver = true}});
-        ASSERT_TRUE(game->Booted());
-    }
     dalvony::SettingPanel& Panel() { return *game->Find(kScreen).GetComponent<dalvony::SettingPanel>(); }
     void OpenSettings() {
         game->Hud().OnClickSettings();
@@ -67,9 +58,6 @@ protected:
             all = all && SoundController::CowSound(n)->mute == muted;
         return all;
     }
-
-    TempFolder folder;
-    std::unique_ptr<RealGame> game;
 };
 
 TEST_F(SettingsTest, AFreshInstallHasEverythingOnAndTheMusicPlaying) {

@@ -13,7 +13,8 @@
 #include "platform/services/ServiceKits.h"
 #include "services/AnalyticsManager.h"
 #include "services/CorvaneKitAnalytics.h"
-#include "tests/services/BootGame.h"
+#include "services/ProcessState.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -43,8 +44,8 @@ protected:
 };
 
 TEST_F(AnalyticsTest, EachStreamReachesItsClients) {
-    BootGame game(folder_.Path());
-    ASSERT_TRUE(game.Boot());
+    RealGame game(folder_.Path());
+    ASSERT_TRUE(game.Booted());
     CorvaneKitAnalytics::LogCustomEvent(dalvony::AnalyticsManager::FACTORY_UNLOCK,
                                         dalvony::AnalyticsManager::FACTORY_NAME, std::string_view("milking"));
     CorvaneKitAnalytics::LogCustomEvent(dalvony::AnalyticsManager::REWARDED_VIDEO,
@@ -67,8 +68,8 @@ TEST_F(AnalyticsTest, EachStreamReachesItsClients) {
 }
 
 TEST_F(AnalyticsTest, TheGeneralClientKeepsNumbersTypedAndDropsWhatItCannotTake) {
-    BootGame game(folder_.Path());
-    ASSERT_TRUE(game.Boot());
+    RealGame game(folder_.Path());
+    ASSERT_TRUE(game.Booted());
     CorvaneKitAnalytics::LogCustomEvent("with_int", "count", 5);
     CorvaneKitAnalytics::LogCustomEvent("with_float", "ratio", 0.5f);
     CorvaneKitAnalytics::LogCustomEvent("with_map", std::map<std::string, int>{{"a", 1}, {"b", 2}});
@@ -89,8 +90,8 @@ TEST_F(AnalyticsTest, TheGeneralClientKeepsNumbersTypedAndDropsWhatItCannotTake)
 }
 
 TEST_F(AnalyticsTest, EveryStartAndResumeReportsTheAppsActivation) {
-    BootGame game(folder_.Path());
-    ASSERT_TRUE(game.Boot());
+    RealGame game(folder_.Path());
+    ASSERT_TRUE(game.Booted());
     EXPECT_EQ(LinesOf("activate_app").size(), 1u);
     game.Session().Engine().Pause(true);
     game.Session().Engine().Pause(false);
@@ -101,11 +102,11 @@ TEST_F(AnalyticsTest, EveryStartAndResumeReportsTheAppsActivation) {
 
 TEST_F(AnalyticsTest, DeclinedConsentRecordsNothing) {
     {
-        BootGame first(folder_.Path());
+        RealGame first(folder_.Path(), {.bootedByTest = true});
         first.Session().Prefs().SetString(engine::ConsentPrompt::kAnswerKey, "declined");
     }
-    BootGame game(folder_.Path(), {.remoteConfigSource = {}, .consentRulesApply = true});
-    ASSERT_TRUE(game.Boot()) << "answered before: no prompt";
+    RealGame game(folder_.Path(), {.kits = {.remoteConfigSource = {}, .consentRulesApply = true}});
+    ASSERT_TRUE(game.Booted()) << "answered before: no prompt";
     CorvaneKitAnalytics::LogCustomEvent("factory_unlock", "factory_name", std::string_view("milking"));
     CorvaneKitAnalytics::LogCustomEvent("rewarded_video", "placement", std::string_view("store_gems"));
     EXPECT_TRUE(Lines().empty());

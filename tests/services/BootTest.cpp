@@ -15,8 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/SceneNames.h"
-#include "tests/services/BootGame.h"
+#include "services/ProcessState.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -50,16 +51,16 @@ protected:
 };
 
 TEST_F(BootTest, OfflineFirstStartReachesTheFarmWithTheDefaults) {
-    BootGame game(folder_.Path());
-    ASSERT_TRUE(game.Boot());
+    RealGame game(folder_.Path());
+    ASSERT_TRUE(game.Booted());
     EXPECT_TRUE(engine::Log::Captured("Game continue with local value"));
     ExpectDefaultTables("offline");
 }
 
 TEST_F(BootTest, AServedTableTunesWhatTheDataStoreReads) {
     LoopbackServer server(LoopbackServer::Ok(kTunedTables));
-    BootGame game(folder_.Path(), {.remoteConfigSource = server.Url()});
-    ASSERT_TRUE(game.Boot());
+    RealGame game(folder_.Path(), {.kits = {.remoteConfigSource = server.Url()}});
+    ASSERT_TRUE(game.Booted());
     EXPECT_TRUE(engine::Log::Captured("Game continue with remote value"));
     const dalvony::DataStructure* store = dalvony::DataStructure::Instance();
     ASSERT_TRUE(store);
@@ -93,16 +94,17 @@ TEST_F(BootTest, SourcesThatFailLeaveTheDefaultsAndTheFarmStarts) {
         dalvony::ProcessState process;
         TempFolder folder;
         LoopbackServer server(c.answer, c.behaviour);
-        BootGame game(folder.Path(), {.remoteConfigSource = server.Url()}, 0.3f);
-        ASSERT_TRUE(game.Boot()) << c.what;
+        RealGame game(folder.Path(),
+                      {.kits = {.remoteConfigSource = server.Url()}, .fetchTimeoutSeconds = 0.3f});
+        ASSERT_TRUE(game.Booted()) << c.what;
         EXPECT_TRUE(engine::Log::Captured(c.logged)) << c.what;
         ExpectDefaultTables(c.what);
     }
 }
 
 TEST_F(BootTest, ASourceThatCannotBeUsedIsSaidAndTheDefaultsApply) {
-    BootGame game(folder_.Path(), {.remoteConfigSource = "https://127.0.0.1/config.json"});
-    ASSERT_TRUE(game.Boot());
+    RealGame game(folder_.Path(), {.kits = {.remoteConfigSource = "https://127.0.0.1/config.json"}});
+    ASSERT_TRUE(game.Booted());
     EXPECT_TRUE(engine::Log::Captured("[error] remote configuration: could not resolve all dependencies"));
     ExpectDefaultTables("unusable source");
 }
@@ -125,7 +127,7 @@ public:
 };
 
 TEST_F(BootTest, TheLoadingBarRunsFromZeroToNinetyThenTheFarmShows) {
-    BootGame game(folder_.Path());
+    RealGame game(folder_.Path(), {.bootedByTest = true});
     auto& drawn = game.Session().Engine().AddSystem<DrawnBar>();
     ASSERT_TRUE(game.Boot());
     ASSERT_FALSE(drawn.texts.empty());
@@ -139,8 +141,8 @@ TEST_F(BootTest, TheLoadingBarRunsFromZeroToNinetyThenTheFarmShows) {
 TEST_F(BootTest, ASecondPassInTheSameProcessAsksTheSourceNoMore) {
     LoopbackServer server(LoopbackServer::Ok(kTunedTables));
     for (int pass = 0; pass < 2; ++pass) {
-        BootGame game(folder_.Path(), {.remoteConfigSource = server.Url()});
-        ASSERT_TRUE(game.Boot()) << pass;
+        RealGame game(folder_.Path(), {.kits = {.remoteConfigSource = server.Url()}});
+        ASSERT_TRUE(game.Booted()) << pass;
         EXPECT_EQ(server.Requests(), 1) << pass;
         EXPECT_EQ(dalvony::DataStructure::Instance()->baseValue.unlock_Cost_milking.Exp, 4)
             << "the tuned table lives for the process";

@@ -11,7 +11,8 @@
 
 #include "economy/DataStructure.h"
 #include "farm/CharacterHandler.h"
-#include "tests/services/BootGame.h"
+#include "services/ProcessState.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -21,7 +22,7 @@ using nlohmann::json;
 
 class GameEventsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(game_.Boot()); }
+    void SetUp() override { ASSERT_TRUE(game_.Booted()); }
 
     // The general client's lines of `name`, in order.
     std::vector<json> GeneralLines(const std::string& name) const {
@@ -36,7 +37,7 @@ protected:
 
     dalvony::ProcessState process_;
     TempFolder folder_;
-    BootGame game_{folder_.Path()};
+    RealGame game_{folder_.Path()};
 };
 
 TEST_F(GameEventsTest, EveryStationsLevelUpSaysItsNewLevel) {

@@ -11,10 +11,8 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
-#include "services/GameSession.h"
-#include "services/GameWiring.h"
 #include "services/Unbuilt.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/RealGame.h"
 
 namespace dalvony {
 namespace {
@@ -27,12 +25,9 @@ bool Listed(std::string_view group) {
 }
 
 TEST(NotBuiltYetTest, EverySlotOfTheBootedGameIsFilledOrItsClassIsListed) {
-    dalvony_test::TempFolder folder;
-    RegisterGameSetups();
-    GameSession session(
-        SessionOptions{.dataRoot = folder.Path(), .seed = 1, .frozenClockStart = DefaultFrozenClockStart()});
-    ASSERT_TRUE(session.Boot());
-    for (int frame = 0; frame < 120; ++frame) session.Step(1.0f / 60.0f);  // past the delayed start-up
+    dalvony_test::RealGame game{dalvony_test::GameSteps{}};
+    ASSERT_TRUE(game.Booted());
+    game.Step(120);  // past the delayed start-up
 
     std::set<std::string_view> groups;
     for (const unbuilt::SlotBase* slot : unbuilt::AllSlots()) {
@@ -43,7 +38,6 @@ TEST(NotBuiltYetTest, EverySlotOfTheBootedGameIsFilledOrItsClassIsListed) {
     }
     for (std::string_view listed : kNotBuiltYet)
         EXPECT_TRUE(groups.contains(listed)) << listed << " has no slots left: take it off the list";
-    session.Quit();
 }
 
 // An empty slot does nothing, answers false, and says so once.

@@ -8,7 +8,8 @@
 #include "platform/backend/headless/HeadlessLoop.h"
 #include "platform/core/Scene.h"
 #include "progression/BottomHUD.h"
-#include "tests/services/BootGame.h"
+#include "services/ProcessState.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace dalvony_test {
@@ -21,8 +22,8 @@ constexpr std::size_t kSaveFileCount = std::size(kSaveFiles);
 class QuitSaveTest : public ::testing::Test {
 protected:
     // A farm with calves walking to feeding, so that the records change from frame to frame.
-    void PlayAWhile(BootGame& game) {
-        ASSERT_TRUE(game.Boot());
+    void PlayAWhile(RealGame& game) {
+        ASSERT_TRUE(game.Booted());
         auto* bottom = game.Session().Engine().CurrentScene().FindObjectOfType<dalvony::BottomHUD>(true);
         ASSERT_TRUE(bottom);
         for (int calf = 0; calf < 3; ++calf) {
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(QuitSaveTest, AQuitWritesEachSaveFileOnce) {
-    BootGame game(folder_.Path());
+    RealGame game(folder_.Path());
     PlayAWhile(game);
     const std::size_t before = game.Session().Data().Writes();
     game.Session().Quit();
@@ -48,7 +49,7 @@ TEST_F(QuitSaveTest, AQuitWritesEachSaveFileOnce) {
 }
 
 TEST_F(QuitSaveTest, APauseSavesAndAQuitRightAfterWritesNothingMore) {
-    BootGame game(folder_.Path());
+    RealGame game(folder_.Path());
     PlayAWhile(game);
     engine::DataFolder& data = game.Session().Data();
     const std::size_t beforePause = data.Writes();

@@ -39,7 +39,9 @@
 #include "presentation/TopHUD.h"
 #include "presentation/UIHandler.h"
 #include "progression/UpgradeHandler.h"
+#include "scene/LoadingScene.h"
 #include "scene/MainScene.h"
+#include "services/CorvaneKitAnalytics.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
 #include "tests/support/SoundsHeard.h"
@@ -85,20 +87,28 @@ struct GameSteps {
     // After the boot's frame, a second more: the data store starts the truck fleet one second in.
     bool fleetStarted = false;
     Progress progress{};
+    // The outside services: the remote configuration's source, whether consent rules apply.
+    engine::ServiceKitOptions kits{};
+    // How long the boot waits for the remote configuration (0: the loading scene's own time).
+    float fetchTimeoutSeconds = 0;
+    // The game waits for the test's Boot call, so that the test can set up its session first.
+    bool bootedByTest = false;
 };
 
 class RealGame {
 public:
     // On a data folder of the test's (a restart boots again on the same one).
     explicit RealGame(const std::filesystem::path& folder, const GameSteps& steps = {}) {
-        Boot(folder, steps);
+        Start(folder, steps);
     }
     // On a data folder of its own, removed with the game.
-    explicit RealGame(const GameSteps& steps) { Boot(ownFolder_.emplace().Path(), steps); }
-    ~RealGame() { session_->Quit(); }
+    explicit RealGame(const GameSteps& steps) { Start(ownFolder_.emplace().Path(), steps); }
+    ~RealGame();
     RealGame(const RealGame&) = delete;
     RealGame& operator=(const RealGame&) = delete;
 
+    // Boots and takes the steps that follow the boot; whether the main scene runs.
+    bool Boot();
     bool Booted() const { return booted_; }
     dalvony::GameSession& Session() { return *session_; }
     engine::Engine& Engine() { return session_->Engine(); }
@@ -153,8 +163,9 @@ public:
     engine::Vec2 ScreenPointOfUi(std::string_view path);
 
 private:
-    void Boot(const std::filesystem::path& folder, const GameSteps& steps);
+    void Start(const std::filesystem::path& folder, const GameSteps& steps);
     static void RegisterSteps(const GameSteps& steps);
+    void SetFetchTimeOut();
     static void SetStationTimes(engine::Scene& scene, const GameSteps& steps);
     void RecordCalls();
 
@@ -162,23 +173,49 @@ private:
     mutable UnbuiltCalls calls_;
     mutable SoundsHeard sounds_;
     HapticsFelt haptics_{calls_.lines};
+    GameSteps steps_;
     std::unique_ptr<dalvony::GameSession> session_;
     bool booted_ = false;
 };
 
-inline void RealGame::Boot(const std::filesystem::path& folder, const GameSteps& steps) {
+inline void RealGame::Start(const std::filesystem::path& folder, const GameSteps& steps) {
+    steps_ = steps;
     RegisterSteps(steps);
-    session_ = std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{
-        .dataRoot = folder, .seed = steps.seed, .frozenClockStart = dalvony::DefaultFrozenClockStart()});
+    session_ = std::make_unique<dalvony::GameSession>(
+        dalvony::SessionOptions{
+            .dataRoot = folder, .seed = steps.seed, .frozenClockStart = dalvony::DefaultFrozenClockStart()},
+        steps.kits);
+    SetFetchTimeOut();
     RecordCalls();
+    if (!steps.bootedByTest) Boot();
+}
+
+inline RealGame::~RealGame() {
+    session_->Quit();
+    if (steps_.fetchTimeoutSeconds > 0) dalvony::ClearLoadingSceneSetups();  // the next session adds its boot
+}
+
+inline bool RealGame::Boot() {
     booted_ = session_->Boot();
     RegisterSteps({});  // the next boot (or a reload) wires the whole game with its own times
-    if (!booted_) return;
-    if (steps.fleetStarted)
+    if (!booted_) return false;
+    if (steps_.fleetStarted)
         RunSeconds(1.1f);
     else
         Step();  // every component has started: the game runs
-    Reach(steps.progress);
+    Reach(steps_.progress);
+    return true;
+}
+
+// After the session's own boot step, so that it changes what the boot set.
+inline void RealGame::SetFetchTimeOut() {
+    if (!(steps_.fetchTimeoutSeconds > 0)) return;
+    dalvony::AddLoadingSceneSetup(
+        "test fetch time-out",
+        [seconds = steps_.fetchTimeoutSeconds](engine::Scene& scene, const dalvony::LoadingSceneAssets&) {
+            for (auto* boot : scene.FindObjectsOfType<dalvony::CorvaneKitAnalytics>(true))
+                boot->fetchTimeoutSeconds = seconds;
+        });
 }
 
 // The game's own setup steps, but those the test leaves out, and the station times after them.
