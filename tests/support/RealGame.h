@@ -41,6 +41,7 @@
 #include "progression/UpgradeHandler.h"
 #include "scene/LoadingScene.h"
 #include "scene/MainScene.h"
+#include "scene/SetupSteps.h"
 #include "services/CorvaneKitAnalytics.h"
 #include "services/GameSession.h"
 #include "services/GameWiring.h"
@@ -165,6 +166,7 @@ public:
 private:
     void Start(const std::filesystem::path& folder, const GameSteps& steps);
     static void RegisterSteps(const GameSteps& steps);
+    static bool Wires(const GameSteps& steps, std::string_view step);
     void SetFetchTimeOut();
     static void SetStationTimes(engine::Scene& scene, const GameSteps& steps);
     void RecordCalls();
@@ -221,17 +223,30 @@ inline void RealGame::SetFetchTimeOut() {
 // The game's own setup steps, but those the test leaves out, and the station times after them.
 inline void RealGame::RegisterSteps(const GameSteps& steps) {
     dalvony::RegisterGameSetups();
-    std::vector<std::string_view> leftOut;
-    if (steps.wiring != Wiring::WholeGame)
-        leftOut = {"ads",     "trucks", "living farm", "upgrades", "offers",
-                   "rewards", "boosts", "consent",     "motion"};
-    if (steps.wiring == Wiring::TheFarm) leftOut.insert(leftOut.end(), {"hud", "settings"});
-    if (!steps.livingFarm) leftOut.push_back("living farm");
-    for (std::string_view step : leftOut)
-        dalvony::AddMainSceneSetup(step, [](engine::Scene&, const dalvony::MainSceneAssets&) {});
+    for (std::string_view step : dalvony::kMainSceneSteps)
+        if (!Wires(steps, step))
+            dalvony::AddMainSceneSetup(step, [](engine::Scene&, const dalvony::MainSceneAssets&) {});
     dalvony::AddMainSceneSetup(
         "test station times",
         [steps](engine::Scene& scene, const dalvony::MainSceneAssets&) { SetStationTimes(scene, steps); });
+}
+
+// Whether the game's setup step of that name runs for these steps.
+inline bool RealGame::Wires(const GameSteps& steps, std::string_view step) {
+    static constexpr std::string_view kFarm[] = {"economy", "farm", "cows"};
+    static constexpr std::string_view kFarmAndHud[] = {"economy", "farm", "cows", "hud", "settings"};
+    auto in = [step](const auto& kept) {
+        return std::find(std::begin(kept), std::end(kept), step) != std::end(kept);
+    };
+    switch (steps.wiring) {
+        case Wiring::TheFarm:
+            return in(kFarm);
+        case Wiring::TheFarmAndHud:
+            return in(kFarmAndHud);
+        case Wiring::WholeGame:
+            break;
+    }
+    return steps.livingFarm || step != "living farm";
 }
 
 // The times a first start gives the stations (later starts read them from the save file).
