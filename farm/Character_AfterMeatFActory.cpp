@@ -67,7 +67,7 @@ engine::Routine Character_AfterMeatFActory::StartFromRemainStayTime() {
     SetObjectParent(thisCharacterType);
     // A finished product waits at its factory while its queue is full or its truck is loading.
     CharacterHandler& handler = Handler();
-    while (!handler.CanOutFromHere(thisCharacterType)) co_await engine::NextFrame();
+    co_await engine::AsSoonAs([&] { return handler.CanOutFromHere(thisCharacterType); });
     RemoveData_From_AllListOfProgress();
     handler.UpdateCount_Out(thisCharacterType);
     MoveToNext();

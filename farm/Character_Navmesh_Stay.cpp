@@ -100,7 +100,7 @@ engine::Routine Character_Navmesh::SearchStandOrDepart() {
         co_return;
     }
     // It keeps its place (and its stand) for as long as the next place is full.
-    while (!handler.CanOutFromHere(thisCharacterType)) co_await engine::NextFrame();
+    co_await engine::AsSoonAs([&] { return handler.CanOutFromHere(thisCharacterType); });
     if (record.isGoingToMilkStand) ReturnMilkStand();
     handler.UpdateCount_Out(thisCharacterType);
     RemoveData_From_AllListOfProgress();

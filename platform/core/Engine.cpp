@@ -11,6 +11,11 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
+std::size_t detail::NextSystemTypeIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 namespace {
 // Unique across engines, so a cache keyed on it never confuses two scenes.
 std::atomic<std::uint64_t> g_sceneGeneration{0};

@@ -16,6 +16,7 @@
 //  11. deferred destroys, then a requested scene load, or the next step of an asynchronous one
 // Anything added during a phase waits for the next frame's pass of that phase.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -84,6 +85,16 @@ private:
     bool done_ = false;
 };
 
+namespace detail {
+std::size_t NextSystemTypeIndex();
+}
+// A small number of its own for each system type that is asked for, for the engine's look-ups.
+template <class T>
+std::size_t SystemTypeIndex() {
+    static const std::size_t index = detail::NextSystemTypeIndex();
+    return index;
+}
+
 class Engine {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
@@ -136,10 +147,18 @@ public:
         if (scene_) ref.OnSceneLoaded(*scene_);
         return ref;
     }
+    // The first system that is a T. Some are asked for every frame, so a found one is kept by type:
+    // systems are only ever added after the others, so the first one stays the first.
     template <class T>
     T* GetSystem() const {
+        const std::size_t type = SystemTypeIndex<T>();
+        if (type < foundSystems_.size() && foundSystems_[type]) return static_cast<T*>(foundSystems_[type]);
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (type >= foundSystems_.size()) foundSystems_.resize(type + 1);
+                foundSystems_[type] = t;
+                return t;
+            }
         return nullptr;
     }
 
@@ -178,6 +197,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // By SystemTypeIndex: the system GetSystem found for that type (the pointer as T*, upcast).
+    mutable std::vector<void*> foundSystems_;
     FrameTime time_;
     Random random_;
     Random cosmetic_;

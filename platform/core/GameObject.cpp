@@ -98,6 +98,7 @@ std::unique_ptr<GameObject> GameObject::CloneInto(ReferenceMap& map) const {
     copy->activeSelf_ = activeSelf_;
     copy->transform_.localPosition_ = transform_.localPosition_;
     copy->transform_.localEuler_ = transform_.localEuler_;
+    copy->transform_.eulerStale_ = transform_.eulerStale_;
     copy->transform_.localRotation_ = transform_.localRotation_;
     copy->transform_.localScale_ = transform_.localScale_;
     for (const auto& c : components_) {

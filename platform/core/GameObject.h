@@ -4,6 +4,7 @@
 // when they are templates and live outside any scene).
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,23 +29,31 @@ public:
 
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         Changed();
     }
-    Vec3 LocalEulerAngles() const { return localEuler_; }
+    // The angles of a rotation set as a quaternion are worked out when first asked for: most
+    // rotations are set every frame (figures turning, canvases facing the camera) and never read so.
+    Vec3 LocalEulerAngles() const {
+        if (eulerStale_) localEuler_ = localRotation_.EulerAngles(), eulerStale_ = false;
+        return localEuler_;
+    }
     void SetLocalEulerAngles(Vec3 degrees) {
-        localEuler_ = degrees;
+        localEuler_ = degrees, eulerStale_ = false;
         localRotation_ = Quat::Euler(degrees);
         Changed();
     }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q) {
+        eulerStale_ = true;
+        if (SameBits(q, localRotation_)) return;
         localRotation_ = q;
-        localEuler_ = q.EulerAngles();
         Changed();
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         Changed();
     }
@@ -85,12 +94,19 @@ private:
     // A change of the local values or of the parent: this transform and everything under it must
     // derive its world pose again. A dirty transform's descendants are always dirty too.
     void Changed();
+    // Setting the value a transform already holds changes nothing under it (bit for bit, so that a
+    // signed zero still counts as a change).
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     GameObject* owner_;
     mutable Pose world_{};
     mutable bool worldDirty_ = true;
     Vec3 localPosition_{};
-    Vec3 localEuler_{};
+    mutable Vec3 localEuler_{};
+    mutable bool eulerStale_ = false;
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
 };

@@ -5,6 +5,7 @@
 //       co_await engine::WaitForSeconds(2.0f);      // game time
 //       co_await engine::NextFrame();
 //       co_await engine::WaitUntil([&] { return ready; });
+//       co_await engine::AsSoonAs([&] { return ready; });  // no wait if it holds now
 //       co_await OtherRoutine();                     // runs inside this one, resumes us when done
 //   }
 //
@@ -144,6 +145,14 @@ struct WaitUntil : detail::SuspendWith<WaitUntil<F>> {
         p.conditionState = this;
     }
     F condition;
+};
+
+// Goes on at once when the condition holds already, and otherwise as WaitUntil: what a loop of
+// NextFrame waits testing the condition does, without resuming the routine on every frame.
+template <class F>
+struct AsSoonAs : WaitUntil<F> {
+    explicit AsSoonAs(F f) : WaitUntil<F>(std::move(f)) {}
+    bool await_ready() const { return this->condition(); }
 };
 
 }  // namespace engine
