@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/collision/CollisionSystem.h"
 
@@ -117,6 +118,10 @@ void Collider::Leave() {
 
 OrientedBox BoxCollider::WorldBox() const {
     const Transform& t = transform();
+    const std::uint64_t stamp = t.PoseStamp();
+    if (kept_.poseStamp == stamp && std::memcmp(&kept_.center, &center, sizeof center) == 0 &&
+        std::memcmp(&kept_.size, &size, sizeof size) == 0)
+        return kept_.box;
     const Quat rotation = t.Rotation();
     OrientedBox box;
     box.center = t.TransformPoint(center);
@@ -124,6 +129,7 @@ OrientedBox BoxCollider::WorldBox() const {
     box.axes[1] = rotation * Vec3::Up();
     box.axes[2] = rotation * Vec3::Forward();
     box.halfExtent = Abs(Scale(size, t.LossyScale())) * 0.5f;
+    kept_ = {stamp, center, size, box};
     return box;
 }
 

@@ -92,6 +92,16 @@ public:
     bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
     bool OverlapsBox(const OrientedBox& box) const override;
     bool OverlapsSphere(const WorldSphere& sphere) const override;
+
+private:
+    // The box of the pose and the shape it was worked out for: most colliders stand still, and the
+    // box is asked for on every step and every pair test.
+    struct KeptBox {
+        std::uint64_t poseStamp = 0;
+        Vec3 center, size;
+        OrientedBox box;
+    };
+    mutable KeptBox kept_;
 };
 
 class SphereCollider : public ColliderComponent<SphereCollider> {

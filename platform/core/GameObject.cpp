@@ -10,8 +10,13 @@ namespace engine {
 
 // ---- Transform ----
 
+namespace {
+std::uint64_t g_lastPoseStamp = 0;  // main thread only, as the scene
+}  // namespace
+
 const Transform::Pose& Transform::WorldPose() const {
     if (!worldDirty_) return world_;
+    poseStamp_ = ++g_lastPoseStamp;
     const GameObject* parent = owner_->Parent();
     if (!parent) {
         world_ = {localPosition_, localRotation_, localScale_};

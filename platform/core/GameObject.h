@@ -66,6 +66,12 @@ public:
         Vec3 scale;
     };
     const Pose& WorldPose() const;
+    // A number that changes whenever the world pose is derived again (unique across transforms), for
+    // what is worked out from the pose and kept while it holds (a collider's box).
+    std::uint64_t PoseStamp() const {
+        WorldPose();
+        return poseStamp_;
+    }
     Vec3 Position() const { return WorldPose().position; }
     void SetPosition(Vec3 world);
     Quat Rotation() const { return WorldPose().rotation; }
@@ -104,6 +110,7 @@ private:
     GameObject* owner_;
     mutable Pose world_{};
     mutable bool worldDirty_ = true;
+    mutable std::uint64_t poseStamp_ = 0;
     Vec3 localPosition_{};
     mutable Vec3 localEuler_{};
     mutable bool eulerStale_ = false;

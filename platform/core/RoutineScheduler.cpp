@@ -41,7 +41,28 @@ void RoutineScheduler::Resume(Entry& e) {
     e.leaf.promise().wait = Routine::Wait::None;
     e.leaf.resume();
     e.resuming = false;
-    if (e.stopped || e.root.promise().finished) Finish(e);
+    if (e.stopped || e.root.promise().finished) {
+        Finish(e);
+        return;
+    }
+    const auto& p = e.leaf.promise();
+    e.waiting = {p.wait, p.resumeAt, p.resumeFrame, p.condition, p.conditionState};
+}
+
+bool RoutineScheduler::Due(const Waiting& w, double gameTime, double realTime, std::uint64_t frame) {
+    switch (w.wait) {
+        case Routine::Wait::None:
+            return true;
+        case Routine::Wait::Seconds:
+            return gameTime >= w.resumeAt;
+        case Routine::Wait::RealSeconds:
+            return realTime >= w.resumeAt;
+        case Routine::Wait::Frames:
+            return frame >= w.resumeFrame;
+        case Routine::Wait::Until:
+            return frame >= w.resumeFrame && w.condition(w.conditionState);
+    }
+    return false;
 }
 
 void RoutineScheduler::Finish(Entry& e) {
@@ -91,27 +112,7 @@ void RoutineScheduler::Run(double gameTime, double realTime, std::uint64_t frame
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
-        if (e.stopped) continue;
-        const auto& p = e.leaf.promise();
-        bool due = false;
-        switch (p.wait) {
-            case Routine::Wait::None:
-                due = true;
-                break;
-            case Routine::Wait::Seconds:
-                due = gameTime >= p.resumeAt;
-                break;
-            case Routine::Wait::RealSeconds:
-                due = realTime >= p.resumeAt;
-                break;
-            case Routine::Wait::Frames:
-                due = frame >= p.resumeFrame;
-                break;
-            case Routine::Wait::Until:
-                due = frame >= p.resumeFrame && p.condition(p.conditionState);
-                break;
-        }
-        if (due) Resume(e);
+        if (!e.stopped && Due(e.waiting, gameTime, realTime, frame)) Resume(e);
     }
     if (hasStopped_) Compact();
 }

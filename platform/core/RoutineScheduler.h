@@ -28,14 +28,25 @@ public:
     std::size_t RunningCount() const;
 
 private:
+    // What the innermost routine waits for, copied from its promise when it suspends: the pass over
+    // hundreds of waiting routines then reads the entries alone.
+    struct Waiting {
+        Routine::Wait wait = Routine::Wait::None;
+        double resumeAt = 0;
+        std::uint64_t resumeFrame = 0;
+        bool (*condition)(const void*) = nullptr;
+        const void* conditionState = nullptr;
+    };
     struct Entry {
         RoutineId id;
         Component* owner;
         Routine::Handle root;
         Routine::Handle leaf;
+        Waiting waiting;
         bool stopped = false;
         bool resuming = false;
     };
+    static bool Due(const Waiting& w, double gameTime, double realTime, std::uint64_t frame);
     void Resume(Entry& e);
     void Finish(Entry& e);
     void Compact();
