@@ -67,7 +67,9 @@ engine::Routine Character_AfterMeatFActory::StartFromRemainStayTime() {
     SetObjectParent(thisCharacterType);
     // A finished product waits at its factory while its queue is full or its truck is loading.
     CharacterHandler& handler = Handler();
-    co_await engine::AsSoonAs([&] { return handler.CanOutFromHere(thisCharacterType); });
+    // The kind is taken as it is now (it changes only once the item is carried on).
+    co_await engine::AsSoonAs(
+        [farm = &handler, kind = thisCharacterType] { return farm->CanOutFromHere(kind); });
     RemoveData_From_AllListOfProgress();
     handler.UpdateCount_Out(thisCharacterType);
     MoveToNext();

@@ -12,8 +12,11 @@
 // A routine is started with Component::StartCoroutine and belongs to that component.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -23,6 +26,7 @@ using RoutineId = std::uint64_t;
 class Routine {
 public:
     enum class Wait : std::uint8_t { None, Seconds, RealSeconds, Frames, Until };
+    static constexpr std::size_t kKeptConditionSize = 16;
 
     struct promise_type {
         // What the innermost suspended routine waits for.
@@ -31,6 +35,10 @@ public:
         std::uint64_t resumeFrame = 0;
         bool (*condition)(const void*) = nullptr;
         const void* conditionState = nullptr;
+        // A small condition that can be copied as bytes travels with the wait, so that testing it
+        // reads nothing inside the suspended routine.
+        bool conditionKept = false;
+        alignas(void*) unsigned char keptCondition[kKeptConditionSize];
         // The routine that awaits this one, resumed when it finishes.
         std::coroutine_handle<promise_type> continuation;
         // Where the scheduler keeps the innermost routine of a running chain.
@@ -141,8 +149,16 @@ struct WaitUntil : detail::SuspendWith<WaitUntil<F>> {
     void Arm(Routine::promise_type& p) const {
         p.wait = Routine::Wait::Until;
         p.resumeFrame = detail::CurrentFrame() + 1;
-        p.condition = [](const void* self) { return static_cast<const WaitUntil*>(self)->condition(); };
-        p.conditionState = this;
+        if constexpr (std::is_trivially_copyable_v<F> && sizeof(F) <= Routine::kKeptConditionSize &&
+                      alignof(F) <= alignof(void*)) {
+            std::memcpy(p.keptCondition, &condition, sizeof(F));
+            p.conditionKept = true;
+            p.condition = [](const void* kept) { return (*static_cast<const F*>(kept))(); };
+        } else {
+            p.conditionKept = false;
+            p.condition = [](const void* self) { return static_cast<const WaitUntil*>(self)->condition(); };
+            p.conditionState = this;
+        }
     }
     F condition;
 };

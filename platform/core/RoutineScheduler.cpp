@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 
@@ -26,12 +27,13 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) return 0;
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
-    entry->owner = &owner;
     entry->root = routine.Release();
     entry->leaf = entry->root;
     entry->root.promise().leaf = &entry->leaf;
+    entry->slot = entries_.size();
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
+    waits_.push_back({&owner});
     Resume(e);
     return e.id;
 }
@@ -45,11 +47,16 @@ void RoutineScheduler::Resume(Entry& e) {
         Finish(e);
         return;
     }
+    // By its slot: routines started meanwhile may have moved the list.
     const auto& p = e.leaf.promise();
-    e.waiting = {p.wait, p.resumeAt, p.resumeFrame, p.condition, p.conditionState};
+    Wait& w = waits_[e.slot];
+    w.wait = p.wait, w.resumeAt = p.resumeAt, w.resumeFrame = p.resumeFrame;
+    w.condition = p.condition, w.conditionState = p.conditionState;
+    w.conditionKept = p.conditionKept;
+    if (p.conditionKept) std::memcpy(w.keptCondition, p.keptCondition, sizeof w.keptCondition);
 }
 
-bool RoutineScheduler::Due(const Waiting& w, double gameTime, double realTime, std::uint64_t frame) {
+bool RoutineScheduler::Due(const Wait& w, double gameTime, double realTime, std::uint64_t frame) {
     switch (w.wait) {
         case Routine::Wait::None:
             return true;
@@ -60,7 +67,8 @@ bool RoutineScheduler::Due(const Waiting& w, double gameTime, double realTime, s
         case Routine::Wait::Frames:
             return frame >= w.resumeFrame;
         case Routine::Wait::Until:
-            return frame >= w.resumeFrame && w.condition(w.conditionState);
+            return frame >= w.resumeFrame &&
+                   w.condition(w.conditionKept ? w.keptCondition : w.conditionState);
     }
     return false;
 }
@@ -70,6 +78,7 @@ void RoutineScheduler::Finish(Entry& e) {
     e.root = {};
     e.leaf = {};
     e.stopped = true;
+    waits_[e.slot].stopped = true;
     hasStopped_ = true;
 }
 
@@ -77,17 +86,20 @@ void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : entries_)
         if (e->id == id && !e->stopped) {
             e->stopped = true;
+            waits_[e->slot].stopped = true;
             hasStopped_ = true;
             if (!e->resuming) Finish(*e);
         }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : entries_)
-        if (e->owner == &owner && !e->stopped) {
-            e->stopped = true;
+    for (std::size_t i = 0; i < waits_.size(); ++i)
+        if (waits_[i].owner == &owner && !waits_[i].stopped) {
+            Entry& e = *entries_[i];
+            e.stopped = true;
+            waits_[i].stopped = true;
             hasStopped_ = true;
-            if (!e->resuming) Finish(*e);
+            if (!e.resuming) Finish(e);
         }
 }
 
@@ -95,6 +107,7 @@ void RoutineScheduler::Clear() {
     for (auto& e : entries_)
         if (e->root) e->root.destroy();
     entries_.clear();
+    waits_.clear();
     hasStopped_ = false;
 }
 
@@ -110,15 +123,22 @@ std::size_t RoutineScheduler::RunningCount() const {
 void RoutineScheduler::Run(double gameTime, double realTime, std::uint64_t frame) {
     // Routines started during this pass wait for the next frame.
     const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
-        if (!e.stopped && Due(e.waiting, gameTime, realTime, frame)) Resume(e);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!waits_[i].stopped && Due(waits_[i], gameTime, realTime, frame)) Resume(*entries_[i]);
     if (hasStopped_) Compact();
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(entries_, [](auto& e) { return e->stopped; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (waits_[i].stopped) continue;
+        entries_[kept] = std::move(entries_[i]);
+        waits_[kept] = waits_[i];
+        entries_[kept]->slot = kept;
+        ++kept;
+    }
+    entries_.resize(kept);
+    waits_.resize(kept);
     hasStopped_ = false;
 }
 

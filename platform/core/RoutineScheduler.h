@@ -28,30 +28,35 @@ public:
     std::size_t RunningCount() const;
 
 private:
-    // What the innermost routine waits for, copied from its promise when it suspends: the pass over
-    // hundreds of waiting routines then reads the entries alone.
-    struct Waiting {
+    // A running routine: its handles, kept at one address (its promise points at `leaf`).
+    struct Entry {
+        RoutineId id;
+        Routine::Handle root;
+        Routine::Handle leaf;
+        std::size_t slot;  // its place in entries_ and waits_
+        bool stopped = false;
+        bool resuming = false;
+    };
+    // What the innermost routine waits for, copied from its promise when it suspends, with the owner
+    // and whether it stopped: the pass over hundreds of waiting routines reads this packed list alone.
+    struct Wait {
+        Component* owner = nullptr;
+        bool stopped = false;
         Routine::Wait wait = Routine::Wait::None;
         double resumeAt = 0;
         std::uint64_t resumeFrame = 0;
         bool (*condition)(const void*) = nullptr;
         const void* conditionState = nullptr;
+        bool conditionKept = false;
+        alignas(void*) unsigned char keptCondition[Routine::kKeptConditionSize] = {};
     };
-    struct Entry {
-        RoutineId id;
-        Component* owner;
-        Routine::Handle root;
-        Routine::Handle leaf;
-        Waiting waiting;
-        bool stopped = false;
-        bool resuming = false;
-    };
-    static bool Due(const Waiting& w, double gameTime, double realTime, std::uint64_t frame);
+    static bool Due(const Wait& w, double gameTime, double realTime, std::uint64_t frame);
     void Resume(Entry& e);
     void Finish(Entry& e);
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Wait> waits_;  // one per entry, in the same order
     RoutineId nextId_ = 1;
     bool hasStopped_ = false;
     bool running_ = false;
