@@ -46,7 +46,10 @@ void Character_AfterMeatFActory::Init() {
 }
 
 void Character_AfterMeatFActory::Update() {
-    if (characterInfo) CountDownStay(*characterInfo, engine::Time().deltaTime);
+    if (!characterInfo) return;
+    CountDownStay(*characterInfo, engine::Time().deltaTime);
+    // An item is made once: its stay never starts again, so there is nothing left to count.
+    if (characterInfo->remainTimeToStay == 0) LeaveUpdates();
 }
 
 float Character_AfterMeatFActory::TimeToStay() const {

@@ -129,12 +129,13 @@ OrientedBox BoxCollider::WorldBox() const {
     box.axes[1] = rotation * Vec3::Up();
     box.axes[2] = rotation * Vec3::Forward();
     box.halfExtent = Abs(Scale(size, t.LossyScale())) * 0.5f;
-    kept_ = {stamp, center, size, box};
+    kept_ = {stamp, center, size, box, BoundsOf(box)};
     return box;
 }
 
 Bounds BoxCollider::WorldBounds() const {
-    return BoundsOf(WorldBox());
+    WorldBox();
+    return kept_.bounds;
 }
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray) const {

@@ -100,6 +100,7 @@ private:
         std::uint64_t poseStamp = 0;
         Vec3 center, size;
         OrientedBox box;
+        Bounds bounds;
     };
     mutable KeptBox kept_;
 };

@@ -80,9 +80,13 @@ void CollisionSystem::OnSceneUnloading(Scene&) {
 }
 
 void CollisionSystem::RefreshEntries() {
+    // A body is found when its collider first meets another, and kept while the hierarchy holds.
+    const std::uint64_t hierarchy = GameObject::HierarchyStamp();
+    const bool bodiesHold = hierarchy == bodiesStamp_;
+    bodiesStamp_ = hierarchy;
     for (Entry& e : entries_) {
         e.object = e.collider->gameObject().Id();
-        e.body = 0;  // found when the collider first meets another this step
+        if (!bodiesHold) e.body = 0;
         e.bounds = e.collider->WorldBounds();
     }
 }

@@ -62,7 +62,7 @@ private:
         Collider* collider;
         std::uint64_t order;  // registration sequence
         ObjectId object;
-        ObjectId body;  // 0 until needed in a step
+        ObjectId body;  // 0 until needed
         Bounds bounds;
     };
     struct Contact {
@@ -87,6 +87,7 @@ private:
     void Deliver(ObjectId object, ObjectId body, GameObject& other, bool enter);
 
     std::vector<Entry> entries_;
+    std::uint64_t bodiesStamp_ = 0;                    // the hierarchy the entries' bodies were found in
     std::vector<std::size_t> sweepOrder_;              // entries by the left edge of their bounds
     bool sweepOrderStale_ = true;                      // colliders came or went since the last sort
     std::vector<std::size_t> openTriggers_, openAll_;  // sweep scratch: entries whose x-range is still open

@@ -37,6 +37,11 @@ void Component::SetEnabled(bool enabled) {
         s.Deactivate(*this, false);
 }
 
+void Component::LeaveUpdates() {
+    frameCalls_ &= std::uint8_t(~kCallsUpdate);
+    if (owner_ && owner_->GetScene()) owner_->GetScene()->LeaveUpdates(*this);
+}
+
 namespace {
 const Operation* FindOrReport(const Component& c, std::string_view operation) {
     const Operation* op = c.Operations().Find(operation);

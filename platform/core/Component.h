@@ -107,6 +107,10 @@ protected:
     Component(const Component& other) : enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
 
+    // For good: a component whose Update has nothing left to do leaves the update pass (the others
+    // keep their order). A copy of it takes part again.
+    void LeaveUpdates();
+
 private:
     friend class GameObject;
     friend class Scene;

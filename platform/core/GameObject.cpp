@@ -11,7 +11,9 @@ namespace engine {
 // ---- Transform ----
 
 namespace {
-std::uint64_t g_lastPoseStamp = 0;  // main thread only, as the scene
+// Main thread only, as the scene.
+std::uint64_t g_lastPoseStamp = 0;
+std::uint64_t g_hierarchyStamp = 0;
 }  // namespace
 
 const Transform::Pose& Transform::WorldPose() const {
@@ -82,6 +84,10 @@ Transform* Transform::Find(std::string_view path) const {
 
 // ---- GameObject ----
 
+std::uint64_t GameObject::HierarchyStamp() {
+    return g_hierarchyStamp;
+}
+
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
@@ -120,6 +126,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->sceneIndex_ = component->updateIndex_ = component->lateUpdateIndex_ = -1;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ++g_hierarchyStamp;
     if (scene_) scene_->Register(ref);
 }
 
@@ -151,6 +158,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     assert(child && !child->parent_);
     GameObject& ref = *child;
     child->parent_ = this;
+    ++g_hierarchyStamp;
     child->transform_.Changed();
     children_.push_back(std::move(child));
     if (scene_ && !ref.scene_) {
@@ -181,6 +189,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     fromList.erase(it);
 
     parent_ = newParent;
+    ++g_hierarchyStamp;
     transform_.Changed();
     auto& toList = newParent ? newParent->children_ : scene_->roots_;
     toList.push_back(std::move(self));

@@ -149,6 +149,10 @@ public:
     Scene* GetScene() const { return scene_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
+    // Changes whenever any object gets a new parent or component, for what is worked out from the
+    // hierarchy and kept while it holds (the body a collider belongs to).
+    static std::uint64_t HierarchyStamp();
+
     // Hierarchy. Children keep their order; the sibling index is their position.
     GameObject* Parent() const { return parent_; }
     int ChildCount() const { return int(children_.size()); }

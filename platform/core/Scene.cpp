@@ -125,6 +125,13 @@ std::size_t Scene::LiveComponentCount() const {
 
 // ---- lifecycle ----
 
+void Scene::LeaveUpdates(Component& c) {
+    if (c.updateIndex_ < 0 || std::size_t(c.updateIndex_) >= updaters_.size()) return;
+    updaters_[std::size_t(c.updateIndex_)] = nullptr;  // the pass skips it; the frame's end compacts
+    c.updateIndex_ = -1;
+    liveHasHoles_ = true;
+}
+
 void Scene::AddToLists(Component& c) {
     c.sceneIndex_ = int(live_.size());
     live_.push_back(&c);

@@ -100,6 +100,7 @@ private:
     void Teardown(GameObject& object);
     void CompactLive();
     void AddToLists(Component& c);
+    void LeaveUpdates(Component& c);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
