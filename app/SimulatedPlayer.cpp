@@ -143,8 +143,18 @@ void SimulatedPlayer::CollectOffline(engine::Scene& scene) {
         panel->OnClickCollect();
 }
 
-void SimulatedPlayer::ClaimLevel(engine::Scene& scene, std::uint64_t frame) {
+LevelUpScript* SimulatedPlayer::LevelScript(engine::Scene& scene) {
+    // The scene has one: the one a search would find while it is active.
+    if (engine::GameObject* object = levelScriptObject_ ? scene.Resolve(levelScriptObject_) : nullptr)
+        if (auto* level = object->GetComponent<LevelUpScript>(); level && level->IsActiveAndEnabled())
+            return level;
     auto* level = scene.FindObjectOfType<LevelUpScript>();
+    levelScriptObject_ = level ? level->gameObject().Id() : 0;
+    return level;
+}
+
+void SimulatedPlayer::ClaimLevel(engine::Scene& scene, std::uint64_t frame) {
+    auto* level = LevelScript(scene);
     if (!level || !level->isLevelUpPanelOpen || level->Closing()) {
         videoAskedAt_.reset();
         return;

@@ -21,6 +21,8 @@ class Scene;
 
 namespace dalvony {
 
+class LevelUpScript;
+
 enum class PlayerKind { Idle, Casual, Greedy };
 
 std::optional<PlayerKind> ParsePlayerKind(std::string_view name);
@@ -52,6 +54,8 @@ private:
     bool BuyBestUpgrade();
     void WatchOfferedVideos();
     void ClaimLevel(engine::Scene& scene, std::uint64_t frame);
+    // The level reward's script, found by a scene search once and then through its object.
+    LevelUpScript* LevelScript(engine::Scene& scene);
     void Leave(GameSession& session);
     void CollectOffline(engine::Scene& scene);
     void Pay(const IdleCurrency& before);
@@ -59,6 +63,7 @@ private:
     PlayerKind kind_;
     IdleCurrency spent_;
     std::optional<std::uint64_t> videoAskedAt_;  // of the level reward open now
+    engine::ObjectId levelScriptObject_ = 0;
 };
 
 }  // namespace dalvony
