@@ -1,7 +1,8 @@
 // Our agents' avoidance beside Detour's crowd with obstacle avoidance and separation, on the same mesh
 // (the 200 x 200 m field of the navigation benchmark with its 20 barns) and the same scenes:
 //   - BM_Walkers: N agents walking to random points, each sent on anew when it arrives: the step's cost,
-//     and (counters) how often two walkers come closer than 0.9 x the sum of their radii;
+//     and (counters) how often two walkers come closer than 0.9 x the sum of their radii, and how many
+//     trips end in the first twenty seconds;
 //   - BM_ThroughStandingGroup: one walker aimed through a standing group of 15: the closest it comes;
 //   - BM_ToOnePoint: 30 agents sent to one point: how many arrive, and the closest two end up.
 // The last argument picks the crowd: 0 ours, 1 Detour's. An agent counts as walking while it moves faster
@@ -45,6 +46,10 @@ public:
     virtual bool Walking(int agent) const = 0;
     // Within half a metre of its target and standing.
     virtual bool Arrived(int agent) const = 0;
+    // Walkers let through after being held up too long, and new paths asked for by walkers that made no
+    // headway (ours only: Detour's crowd has neither).
+    virtual double LetThrough() const { return 0; }
+    virtual double Replans() const { return 0; }
 };
 
 class OurCrowd : public Crowd {
@@ -69,6 +74,8 @@ public:
         const auto id = ids_[std::size_t(agent)];
         return !agents_.PathPending(id) && !Walking(agent) && agents_.RemainingDistance(id) < 0.5f;
     }
+    double LetThrough() const override { return double(agents_.HeldUpReleases()); }
+    double Replans() const override { return double(agents_.BlockedReplans()); }
 
 private:
     engine::NavAgentSystem agents_;
@@ -155,11 +162,15 @@ void BM_Walkers(benchmark::State& state) {
     auto crowd = MakeCrowd(mesh, detour, count);
     engine::Random random(3);
     for (int i = 0; i < count; ++i) crowd->Send(crowd->Add(RandomPoint(random)), RandomPoint(random));
+    long trips = 0;  // ended: the same field and trips for both, so fewer means slowed or stuck
     auto retarget = [&] {
-        for (int i = 0; i < count; ++i)
-            if (crowd->Arrived(i)) crowd->Send(i, RandomPoint(random));
+        for (int i = 0; i < count; ++i) {
+            if (!crowd->Arrived(i)) continue;
+            crowd->Send(i, RandomPoint(random));
+            ++trips;
+        }
     };
-    // Quality first, over twenty seconds of walking: close pairs per frame.
+    // Quality first, over twenty seconds of walking: close pairs per frame, trips, let-throughs and replans.
     long close = 0;
     constexpr int kQualityFrames = 1200;
     for (int frame = 0; frame < kQualityFrames; ++frame) {
@@ -167,6 +178,10 @@ void BM_Walkers(benchmark::State& state) {
         crowd->Step();
         if (count <= 1000) close += ClosePairs(*crowd, count);
     }
+    const double agentMinutes = double(count) * kQualityFrames * kDt / 60;
+    state.counters["trips_per_agent_minute"] = double(trips) / agentMinutes;
+    state.counters["let_through_per_agent_minute"] = crowd->LetThrough() / agentMinutes;
+    state.counters["replans_per_agent_minute"] = crowd->Replans() / agentMinutes;
     for (auto _ : state) {
         state.PauseTiming();
         retarget();

@@ -1,16 +1,19 @@
 // Avoidance among the agents, worked out each step from the positions before anyone moves:
-//   - a walker steers sideways ahead of time around everyone it would meet within a short horizon
-//     (walkers share the dodge, standing agents are dodged around), and slows down for a walker with
-//     the right of way that it is about to run into (the earlier slot goes first);
+//   - a walker picks its pace along its path (ahead, stopped, or backing off a little) and a sidestep
+//     among a few velocities: the one that runs into nobody within a short horizon at the least cost
+//     (reciprocal velocity obstacles: two walkers each take half of the turn away from the other);
+//     pace and sidestep change no faster than a walker can speed up or slow down;
+//   - standing agents are gone round, never waited for: they step aside ahead of a walker on its way,
+//     and a walker near its place does not go round them at all but has them make room;
 //   - overlaps are pushed apart: walkers share them, a standing agent gives way a little, and fully to a
-//     walker that must reach a place among them; a disabled agent never moves;
+//     walker near its place; a disabled agent never moves;
 //   - a standing agent that was pushed (or has just arrived) pushes the standing agents it overlaps on
 //     the next steps, so a crowd gathered at one point spreads out instead of stacking up.
-// Walkers only ever sidestep sideways to their path, by at most half of their step, and a walker slowed
-// for too long is let through at full pace, so every walker arrives; the step on which an agent arrives
-// is never undone. Moves are applied in slot order, so the result depends on nothing but the agents'
-// state. A uniform grid, and a cap on the neighbours looked at (the nearest few of the first met), keep
-// the cost per agent flat however many agents there are and however packed they stand.
+// A walker slowed for too long is let through at full pace for a while (everyone else keeps clear of
+// it), so every walker arrives; the step on which an agent arrives is never undone. Moves are applied in
+// slot order, so the result depends on nothing but the agents' state. A uniform grid, and a cap on the
+// neighbours looked at (the nearest few of the first met), keep the cost per agent flat however many
+// agents there are and however packed they stand.
 
 #include <algorithm>
 #include <array>
@@ -27,17 +30,38 @@ constexpr std::pair<int, int> kCellsNearestFirst[] = {{0, 0},   {-1, 0}, {1, 0},
                                                       {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 // A sidestep is at most this share of the step's walk: enough to slip past, too little to look pushed.
 constexpr float kMaxSidestepShare = 0.5f;
-// How far ahead, in seconds, a walker looks for someone to dodge.
+// How far ahead, in seconds, a walker looks for someone to keep clear of.
 constexpr float kHorizon = 1.5f;
-// Room kept between two agents beyond their radii when dodging.
-constexpr float kMargin = 0.4f;
-// How fast a standing agent gives way, in metres per second.
+// Two touching agents closing in slower than this (m/s) are left to the push that parts them.
+constexpr float kClosingSpeed = 0.5f;
+// Room kept between two agents beyond their radii.
+constexpr float kMargin = 0.15f;
+// How fast a standing agent gives way, in metres per second; how near its place (along its path) a
+// walker has standing agents give way; how far ahead of it they part.
 constexpr float kGiveWaySpeed = 1.5f;
-// A walker that would run into one with the right of way sooner than this slows down, to a crawl at
-// the least; slowed longer than the limit, it is let through.
-constexpr float kYieldSeconds = 0.5f;
-constexpr float kSlowestPace = 0.2f;
-constexpr float kHeldUpLimit = 2.0f;
+constexpr float kAmongThem = 8.0f;
+constexpr float kPartAhead = 2.5f;
+// The velocities a walker chooses from: shares of its speed along its path (backing off at most half
+// of it) and to the side (at most kMaxSidestepShare).
+constexpr float kPaces[] = {1.0f, 0.75f, 0.5f, 0.25f, 0.0f, -0.25f, -0.5f};
+constexpr float kSideways[] = {0.0f, 0.25f, -0.25f, 0.5f, -0.5f};
+// What a choice costs: leaving the path's pace, changing from the last step's velocity, how soon it runs
+// into someone (horizon / time - 1), and a small lean to one side so that two meeting head on pass.
+constexpr float kWantedWeight = 2.0f;
+constexpr float kChangeWeight = 0.5f;
+constexpr float kDangerWeight = 1.0f;
+constexpr float kSideBias = 0.05f;
+constexpr float kStepAsideGain = 0.5f;
+// How fast a walker speeds up or slows down, in metres per second squared.
+constexpr float kAcceleration = 10.0f;
+// A walker slowed to this pace or less for longer than the limit is let through: full pace for a while.
+constexpr float kHeldUpPace = 0.5f;
+constexpr float kHeldUpLimit = 3.0f;
+constexpr float kReleaseSeconds = 1.0f;
+// A sidestep cut to less than this share of itself ran into a wall; the walker keeps from that side
+// for a while.
+constexpr float kCutShort = 0.5f;
+constexpr float kWallSeconds = 0.5f;
 
 int Bucket(int cx, int cz) {
     const unsigned h = unsigned(cx) * 73856093u ^ unsigned(cz) * 19349663u;
@@ -121,13 +145,13 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
 }
 
 void NavAgentSystem::PlanAvoidance(float deltaTime) {
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
-        moves_[i] = {};
-        paces_[i] = 1;
-    }
+    for (std::size_t i = 0; i < agents_.size(); ++i) moves_[i] = {};
     BuildGrid();
-    if (cellSize_ <= 0) return;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
+        if (cellSize_ <= 0) {
+            paces_[i] = 1, sideways_[i] = 0;  // no room taken by anyone: nobody to avoid
+            continue;
+        }
         if (roles_[i] == kWalker) SteerWalker(std::uint32_t(i), deltaTime);
         if (roles_[i] == kStanding && disturbed_[i]) SpreadStanding(std::uint32_t(i));
     }
@@ -139,17 +163,51 @@ void NavAgentSystem::ApplyGivingWay(float deltaTime) {
         const Vec3 move = Capped(moves_[i], kGiveWaySpeed * deltaTime);
         disturbed_[i] = move.SqrLength() > 1e-8f;
         // Pushed aside, it still stands arrived: its remaining distance stays as it was.
-        if (disturbed_[i])
-            agents_[i].position = mesh_.MoveAlongSurface(agents_[i].position, agents_[i].position + move);
+        if (disturbed_[i]) Slide(agents_[i], move);
     }
 }
+
+namespace {
+
+// Someone a walker must keep clear of this step: where they are from it, how close the two may come,
+// how they moved on the last step, whether they take half of the turn away (a walker) or none, and
+// whether they stand (gone round, never waited for: standing agents give way instead).
+struct Obstacle {
+    Vec3 apart;
+    float reach = 0;
+    Vec3 velocity;
+    bool reciprocal = false;
+    bool standing = false;
+};
+
+// Seconds until a mover at the origin with `velocity` comes within `reach` of a point `apart`; the
+// horizon when it never does (or is moving away from an overlap), 0 when it is overlapping and closing.
+float TimeToContact(Vec3 apart, Vec3 velocity, float reach) {
+    const float along = Dot(apart, velocity);
+    const float gap2 = apart.SqrLength() - reach * reach;
+    // Already touching: only closing in further counts (the overlap itself is pushed apart).
+    if (gap2 < 0) return along > kClosingSpeed * std::sqrt(apart.SqrLength()) ? 0.0f : kHorizon;
+    if (along <= 0) return kHorizon;
+    const float speed2 = velocity.SqrLength();
+    const float discriminant = along * along - speed2 * gap2;
+    if (discriminant < 0) return kHorizon;
+    return std::min(kHorizon, (along - std::sqrt(discriminant)) / speed2);
+}
+
+}  // namespace
 
 void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     const Agent& self = agents_[index];
     const Vec3 heading = Normalized(Flat(self.velocity));
     if (heading.SqrLength() == 0) return;
-    Vec3 dodge, push;
-    float pace = 1;
+    const Vec3 side{heading.z, 0, -heading.x};
+    const float speed = self.params.speed;
+    std::array<Obstacle, kMaxNeighbours> obstacles;
+    int obstacleCount = 0;
+    Vec3 push;
+    // Standing agents on a walker's way step aside ahead of it; a walker near its place does not go
+    // round them at all, and pushes aside those it touches.
+    const bool arriving = self.remaining < kAmongThem;
     ForNeighbours(index, [&](std::uint32_t other) {
         const Agent& them = agents_[other];
         const Role role = Role(roles_[other]);
@@ -157,53 +215,126 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const Vec3 apart = Flat(them.position - self.position);
         const float distance = apart.Length();
         const bool walker = role == kWalker;
-        // A walker about to reach its place makes standing agents there give way instead of dodging.
-        const bool arriving = self.remaining < 2 * reach;
-        const float selfShare = walker ? 0.5f : role == kStanding ? (arriving ? 0.0f : 0.5f) : 1.0f;
+        const bool givesWay = role == kStanding && arriving;
+        if (role == kStanding) PartAhead(index, other, heading, reach + kMargin);
         if (distance < reach) {
             // Overlapping now: pushed apart by shares.
-            const Vec3 away = distance > 1e-4f ? apart * (-1 / distance) : Vec3{heading.z, 0, -heading.x};
+            const float selfShare = walker ? 0.5f : role == kStanding ? (givesWay ? 0.0f : 0.5f) : 1.0f;
+            const Vec3 away = distance > 1e-4f ? apart * (-1 / distance) : side;
             const float overlap = reach - distance;
             push += away * (overlap * selfShare);
             if (role == kStanding) moves_[other] += away * (-overlap * (1 - selfShare));
-            if (walker && other < index && Dot(apart, heading) > 0) pace = kSlowestPace;
-            return;
         }
-        if (selfShare == 0) return;
-        // Would they come closer than their radii within the horizon? Then dodge sideways in time.
-        const Vec3 closing = Flat(self.velocity - (walker ? them.velocity : Vec3{}));
-        const float speed2 = closing.SqrLength();
-        const float along = Dot(apart, closing);
-        if (speed2 < 1e-8f || along <= 0) return;
-        const float when = std::min(along / speed2, kHorizon);
-        const Vec3 nearest = apart - closing * when;  // from us to them at the closest approach
-        const float gap = nearest.Length();
-        const float needed = reach + kMargin - gap;
-        if (needed <= 0) return;
-        const Vec3 away = gap > 1e-4f ? nearest * (-1 / gap) : Vec3{heading.z, 0, -heading.x};
-        dodge += away * (needed * selfShare / std::max(when, deltaTime));
-        // The earlier slot has the right of way: the later one slows down as contact comes near.
-        if (walker && other < index && gap < reach)
-            pace = std::min(pace, std::max(kSlowestPace, when / kYieldSeconds));
+        // A walker let through is kept clear of by everyone else, as if it could not turn.
+        if (!givesWay)
+            obstacles[std::size_t(obstacleCount++)] = {apart, reach + kMargin, lastVelocities_[other],
+                                                       walker && releases_[other] <= 0, !walker};
     });
-    if (pace < 1) {
-        heldUp_[index] += deltaTime;
-        if (heldUp_[index] > kHeldUpLimit) {
-            pace = 1;  // slowed long enough: it goes through
-            heldUp_[index] = 0;
-            ++heldUpReleases_;
+    // The candidate velocities: a share of the path's pace ahead and of half of it to either side.
+    const Vec3 current = heading * (speed * paces_[index]) + side * (speed * sideways_[index]);
+    // The first contact within the horizon at this velocity; any time below `enough` already rules the
+    // velocity out, so the search stops there.
+    const auto soonest = [&](float pace, float sideways, float enough) {
+        const Vec3 velocity = heading * (speed * pace) + side * (speed * sideways);
+        float first = kHorizon;
+        for (int k = 0; k < obstacleCount && first >= enough; ++k) {
+            const Obstacle& o = obstacles[std::size_t(k)];
+            // A standing agent is gone round, never waited for: slowing down does not count against it.
+            const Vec3 own = o.standing ? velocity + heading * (speed * (1 - pace)) : velocity;
+            // Reciprocal: each walker of a pair takes half of the turn away from the other.
+            const Vec3 closing = o.reciprocal ? own * 2 - current - o.velocity : own - o.velocity;
+            first = std::min(first, TimeToContact(o.apart, closing, o.reach));
         }
-    } else {
-        heldUp_[index] = 0;
+        return first;
+    };
+    const auto danger = [&](float first) {
+        return first < kHorizon ? kHorizon / std::max(first, 0.5f * deltaTime) - 1 : 0.0f;
+    };
+    // Leaving the path's pace, changing from the last step's choice, leaning to one side.
+    const auto price = [&](float pace, float sideways) {
+        // With the way ahead blocked, stepping aside is how to get past: it earns what slowing costs.
+        const float lost = 1 - pace - kStepAsideGain * std::abs(sideways);
+        const float change = std::hypot(pace - paces_[index], sideways - sideways_[index]);
+        return kWantedWeight * lost + kChangeWeight * change + (sideways < 0 ? kSideBias * -sideways : 0.0f);
+    };
+    float bestPace = 1, bestSideways = 0;
+    const float ahead = soonest(1, 0, 0);
+    // Nothing in the way of the path's own velocity: it is the cheapest choice.
+    if (ahead < kHorizon) {
+        float best = price(1, 0) + kDangerWeight * danger(ahead);
+        const bool letThrough = releases_[index] > 0;
+        const float wallSide = wallTimes_[index] > 0 ? float(wallSides_[index]) : 0.0f;
+        for (const float pace : kPaces) {
+            if (letThrough && pace < 1) break;
+            for (const float sideways : kSideways) {
+                if (sideways * wallSide > 0 || (pace == 1 && sideways == 0)) continue;
+                const float base = price(pace, sideways);
+                if (base >= best) continue;
+                // The soonest contact this velocity may have and still beat the best so far.
+                const float enough = kHorizon / ((best - base) / kDangerWeight + 1);
+                const float c = base + kDangerWeight * danger(soonest(pace, sideways, enough));
+                if (c < best) best = c, bestPace = pace, bestSideways = sideways;
+            }
+        }
     }
+    // Pace and sidestep change no faster than the walker can speed up or slow down.
+    const float changeLimit = kAcceleration * deltaTime / speed;
+    const float wantedChange = std::hypot(bestPace - paces_[index], bestSideways - sideways_[index]);
+    const float share = wantedChange > changeLimit ? changeLimit / wantedChange : 1.0f;
+    float pace = paces_[index] + (bestPace - paces_[index]) * share;
+    sideways_[index] += (bestSideways - sideways_[index]) * share;
+    KeepGoing(index, pace, deltaTime);
     paces_[index] = pace;
-    Vec3 move = dodge * deltaTime + push;
-    // Sideways only: never back or forth along the path.
-    move -= heading * Dot(move, heading);
-    // Head on, a push has no sideways part: keep to the right and pass.
-    if (move.SqrLength() < 1e-12f && (dodge.SqrLength() > 0 || push.SqrLength() > 0))
-        move = Vec3{heading.z, 0, -heading.x} * (dodge * deltaTime + push).Length();
-    moves_[index] = Capped(move, kMaxSidestepShare * self.params.speed * deltaTime);
+    // An overlap is pushed apart whichever way it lies; head on, a push also steps to one side to pass.
+    const Vec3 across = push - heading * Dot(push, heading);
+    if (across.SqrLength() < 0.01f * push.SqrLength()) push += side * (0.5f * push.Length());
+    const Vec3 move = (side * sideways_[index] + heading * std::min(0.0f, pace)) * (speed * deltaTime) + push;
+    moves_[index] = Capped(move, kMaxSidestepShare * speed * deltaTime);
+}
+
+void NavAgentSystem::Sidestep(std::uint32_t index) {
+    Agent& agent = agents_[index];
+    const Vec3 move = moves_[index];
+    const float length2 = move.SqrLength();
+    if (length2 == 0) return;
+    const Vec3 before = agent.position;
+    Slide(agent, move);
+    agent.remaining =
+        Distance(agent.position, agent.corners[std::size_t(agent.next)]) + agent.lengthAfterNext;
+    const float achieved = Dot(Flat(agent.position - before), move) / length2;
+    if (achieved >= kCutShort) return;
+    const Vec3 heading = Normalized(Flat(agent.velocity));
+    wallSides_[index] = Dot(move, Vec3{heading.z, 0, -heading.x}) > 0 ? 1 : -1;
+    wallTimes_[index] = kWallSeconds;
+    sideways_[index] *= std::max(0.0f, achieved);
+}
+
+void NavAgentSystem::PartAhead(std::uint32_t walker, std::uint32_t standing, Vec3 heading, float room) {
+    const Vec3 apart = Flat(agents_[standing].position - agents_[walker].position);
+    const float ahead = Dot(apart, heading);
+    const Vec3 side{heading.z, 0, -heading.x};
+    const float across = Dot(apart, side);
+    if (ahead <= 0 || ahead > kPartAhead || std::abs(across) >= room) return;
+    moves_[standing] += side * ((across < 0 ? -1.0f : 1.0f) * (room - std::abs(across)));
+}
+
+void NavAgentSystem::KeepGoing(std::uint32_t index, float& pace, float deltaTime) {
+    wallTimes_[index] -= deltaTime;
+    if (releases_[index] > 0) {
+        releases_[index] -= deltaTime;
+        return;
+    }
+    if (pace > kHeldUpPace) {
+        heldUp_[index] = 0;
+        return;
+    }
+    heldUp_[index] += deltaTime;
+    if (heldUp_[index] <= kHeldUpLimit) return;
+    // Held up long enough: it goes on at full pace for a while, dodging sideways only.
+    heldUp_[index] = 0;
+    releases_[index] = kReleaseSeconds;
+    pace = 1;
+    ++heldUpReleases_;
 }
 
 void NavAgentSystem::SpreadStanding(std::uint32_t index) {

@@ -49,7 +49,12 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         cells_.emplace_back();
         moves_.emplace_back();
         paces_.push_back(1);
+        sideways_.push_back(0);
+        wallSides_.push_back(0);
+        wallTimes_.push_back(0);
+        lastVelocities_.emplace_back();
         heldUp_.push_back(0);
+        releases_.push_back(0);
         blocked_.push_back(0);
         bucketItems_.push_back(0);
     }
@@ -57,6 +62,8 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
     agent.live = true;
     disturbed_[index] = 0;
     heldUp_[index] = 0;
+    releases_[index] = 0;
+    wallTimes_[index] = 0;
     blocked_[index] = 0;
     agent.params = params;
     agent.velocity = {};
@@ -125,6 +132,7 @@ void NavAgentSystem::Warp(NavAgentId id, Vec3 position) {
         return;
     }
     agent->position = mesh_.SamplePosition(position, kPlacementSnapDistance).value_or(position);
+    agent->place = {};
     agent->velocity = {};
     if (agent->pathPending) return;
     if (agent->hasPath && !Arrived(*agent)) {
@@ -232,10 +240,14 @@ void NavAgentSystem::Step(float deltaTime) {
     // Who walks this step, and where each walker is headed, before anyone moves.
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
+        lastVelocities_[i] = agent.velocity;
         agent.velocity = {};
+        const bool wasWalking = roles_[i] == kWalker;
         roles_[i] = !agent.live ? kNone : agent.params.enabled ? kStanding : kFixed;
         if (!moving || roles_[i] != kStanding || !agent.hasPath || Arrived(agent)) continue;
         if (!(agent.params.speed * deltaTime > 0) || !std::isfinite(agent.params.speed * deltaTime)) continue;
+        // One that sets off walks at once at its pace: it slows down only for someone.
+        if (!wasWalking) paces_[i] = 1, sideways_[i] = 0;
         roles_[i] = kWalker;
         const Vec3 ahead = agent.corners[std::size_t(agent.next)] - agent.position;
         const float length = std::hypot(ahead.x, ahead.z);
@@ -248,14 +260,15 @@ void NavAgentSystem::Step(float deltaTime) {
         if (roles_[i] != kWalker) continue;
         const Vec3 before = agent.position;
         const float remainingBefore = agent.remaining;
-        const float stride = agent.params.speed * deltaTime * paces_[i];
+        // Backing off (a negative pace) is part of the sidestep, not of the walk along the path.
+        const float stride = agent.params.speed * deltaTime * std::max(0.0f, paces_[i]);
         Advance(agent, stride);
         // The step that brings an agent to its place is never undone by a sidestep.
         if (Arrived(agent)) {
             roles_[i] = kArriving;
             disturbed_[i] = 1;  // once standing, it makes room for itself among whoever is there
         } else {
-            Sidestep(agent, moves_[i]);
+            Sidestep(std::uint32_t(i));
             KeepOnCourse(std::uint32_t(i), remainingBefore - agent.remaining, stride, deltaTime);
         }
         agent.velocity = (agent.position - before) / deltaTime;
@@ -264,6 +277,7 @@ void NavAgentSystem::Step(float deltaTime) {
 }
 
 void NavAgentSystem::KeepOnCourse(std::uint32_t index, float gained, float stride, float deltaTime) {
+    if (stride <= 0) return;  // stopped for someone: the held-up count looks after it
     if (gained > kLeastProgress * stride) {
         blocked_[index] = 0;
         return;
@@ -276,11 +290,8 @@ void NavAgentSystem::KeepOnCourse(std::uint32_t index, float gained, float strid
     Request({index, agent.generation}, agent);
 }
 
-void NavAgentSystem::Sidestep(Agent& agent, Vec3 move) {
-    if (move.SqrLength() == 0) return;
-    agent.position = mesh_.MoveAlongSurface(agent.position, agent.position + move);
-    agent.remaining =
-        Distance(agent.position, agent.corners[std::size_t(agent.next)]) + agent.lengthAfterNext;
+void NavAgentSystem::Slide(Agent& agent, Vec3 move) const {
+    agent.position = mesh_.MoveAlongSurface(agent.place, agent.position, agent.position + move);
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 // Detour corridor), so its remaining distance is exact and it stops on the first step that brings it
 // inside its stopping distance, or at its destination. Path requests wait in a queue served a fixed
 // number per step; the agent reads as path-pending meanwhile and keeps doing what it did before.
-// Walkers steer sideways around the agents they would meet, walking or standing, and standing agents
-// give way a little (NavAgentAvoidance.cpp); walkers are never held back along their paths, so every
-// walker arrives. Buffers are sized when an agent is added, so stepping allocates nothing.
+// Walkers slow down and sidestep for the walkers they would meet and go round standing agents, who
+// give way a little (NavAgentAvoidance.cpp); one held up too long is let through, so every walker
+// arrives. Buffers are sized when an agent is added, so stepping allocates nothing.
 
 #include <cstdint>
 #include <limits>
@@ -86,6 +86,7 @@ private:
         int cornerCount = 0;
         int next = 0;               // the corner being walked to
         float lengthAfterNext = 0;  // path length from corners[next] to the end
+        NavPlace place;             // where its last sidestep or push left it, with the polygon there
     };
 
     Agent* Find(NavAgentId id);
@@ -113,9 +114,19 @@ private:
     void ForNeighbours(std::uint32_t index, Visit&& visit) const;
     static constexpr int kMaxNeighbours = 8;
     static constexpr int kMaxScanned = 64;
+    // Picks the walker's pace and sidestep among a few velocities, the one that keeps clear of its
+    // neighbours over a short horizon at the least cost (reciprocal velocity obstacles).
     void SteerWalker(std::uint32_t index, float deltaTime);
+    // Has a standing agent ahead of a walker step aside, out of its way by `room`.
+    void PartAhead(std::uint32_t walker, std::uint32_t standing, Vec3 heading, float room);
+    // Counts how long a walker has been slowed, and lets it through when that is too long.
+    void KeepGoing(std::uint32_t index, float& pace, float deltaTime);
     void SpreadStanding(std::uint32_t index);
-    void Sidestep(Agent& agent, Vec3 move);
+    // Moves a walker by its sidestep (moves_); one that a wall cut short stops leaning that way for a
+    // while, so that what it plans is what it can do.
+    void Sidestep(std::uint32_t index);
+    // Moves the agent along the surface from where it stands, starting from its kept polygon.
+    void Slide(Agent& agent, Vec3 move) const;
     // A sidestep can put a wall between a walker and its next corner, which it then walks into on every
     // step: one that gains at most kLeastProgress of its stride for kBlockedLimit seconds asks for a new
     // path from where it stands.
@@ -137,9 +148,14 @@ private:
     std::vector<char> disturbed_;
     std::vector<std::pair<int, int>> cells_;
     std::vector<Vec3> moves_;
-    std::vector<float> paces_;    // share of its speed a walker walks this step
-    std::vector<float> heldUp_;   // seconds a walker has been slowed for in a row
-    std::vector<float> blocked_;  // seconds a walker has made no headway for in a row
+    std::vector<float> paces_;            // share of its speed a walker walks along its path
+    std::vector<float> sideways_;         // share of its speed a walker steps aside
+    std::vector<signed char> wallSides_;  // the side a walker's last cut-short sidestep went (-1 or 1)
+    std::vector<float> wallTimes_;        // seconds it still keeps from that side
+    std::vector<Vec3> lastVelocities_;    // how each agent moved on the last step
+    std::vector<float> heldUp_;           // seconds a walker has been slowed for in a row
+    std::vector<float> releases_;         // seconds a let-through walker still walks at full pace
+    std::vector<float> blocked_;          // seconds a walker has made no headway for in a row
     std::uint64_t heldUpReleases_ = 0;
     std::uint64_t blockedReplans_ = 0;
     std::vector<int> bucketStart_;

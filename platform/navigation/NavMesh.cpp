@@ -18,6 +18,10 @@ constexpr int kVertsPerPoly = 6;
 constexpr unsigned short kWalkableFlag = 1;
 // Searching near a point first keeps the common query cheap; only stray points pay for a wide search.
 constexpr Vec3 kNearSearchExtents{2.0f, 4.0f, 2.0f};
+// Polygons a move along the surface may cross: far more than a step's short move ever does.
+constexpr int kMaxVisited = 16;
+// Closer than 1 mm, horizontally, counts as the same point.
+constexpr float kSamePointSquared = 1e-6f;
 
 using DtVec = std::array<float, 3>;
 DtVec ToDt(Vec3 v) {
@@ -203,6 +207,7 @@ NavMesh::NavMesh() : pathPolys_(kMaxPathPolys), cornerCoords_(std::size_t(kMaxCo
 NavMesh::~NavMesh() = default;
 
 void NavMesh::Clear() {
+    ++build_;
     query_.reset();
     mesh_.reset();
 }
@@ -360,19 +365,46 @@ NavPathResult NavMesh::FindPath(Vec3 from, Vec3 to, std::span<Vec3> corners) con
 }
 
 Vec3 NavMesh::MoveAlongSurface(Vec3 from, Vec3 to) const {
-    const Nearest start = FindNearestWithin(from, kNearSearchExtents);
-    if (!start.ref) return from;
-    const DtVec startPos = ToDt(start.point), endPos = ToDt(to);
+    NavPlace place;
+    return MoveAlongSurface(place, from, to);
+}
+
+dtPolyRef NavMesh::PolygonAt(const NavPlace& place, Vec3 p) const {
+    if (!query_) return 0;
+    if (place.polygon && place.build == build_) {
+        if (place.point == p) return place.polygon;
+        // A short walk on from the kept place crosses a polygon or two; one that ends anywhere but at p
+        // (a corner was turned since) tells nothing, and the search below decides.
+        const DtVec start = ToDt(place.point), end = ToDt(p);
+        float reached[3];
+        dtPolyRef visited[kMaxVisited];
+        int visitedCount = 0;
+        const dtStatus walked = query_->moveAlongSurface(place.polygon, start.data(), end.data(), &filter_,
+                                                         reached, visited, &visitedCount, kMaxVisited);
+        const float missX = reached[0] - p.x, missZ = reached[2] - p.z;
+        if (dtStatusSucceed(walked) && !dtStatusDetail(walked, DT_BUFFER_TOO_SMALL) && visitedCount > 0 &&
+            missX * missX + missZ * missZ < kSamePointSquared)
+            return visited[visitedCount - 1];
+    }
+    return FindNearestWithin(p, kNearSearchExtents).ref;
+}
+
+Vec3 NavMesh::MoveAlongSurface(NavPlace& place, Vec3 from, Vec3 to) const {
+    const dtPolyRef start = PolygonAt(place, from);
+    if (!start) return from;
+    const DtVec startPos = ToDt(from), endPos = ToDt(to);
     float result[3];
-    dtPolyRef visited[16];
+    dtPolyRef visited[kMaxVisited];
     int visitedCount = 0;
-    if (dtStatusFailed(query_->moveAlongSurface(start.ref, startPos.data(), endPos.data(), &filter_, result,
-                                                visited, &visitedCount, 16)) ||
+    if (dtStatusFailed(query_->moveAlongSurface(start, startPos.data(), endPos.data(), &filter_, result,
+                                                visited, &visitedCount, kMaxVisited)) ||
         visitedCount == 0)
         return from;
+    const dtPolyRef end = visited[visitedCount - 1];
     float height = result[1];
-    query_->getPolyHeight(visited[visitedCount - 1], result, &height);
-    return {result[0], height, result[2]};
+    query_->getPolyHeight(end, result, &height);
+    place = {{result[0], height, result[2]}, end, build_};
+    return place.point;
 }
 
 }  // namespace engine

@@ -33,6 +33,14 @@ struct NavMeshBuildSettings {
 
 enum class NavPathStatus { Failed, Partial, Complete };
 
+// Where a walker stands and the polygon that holds it, kept from move to move so that a short move
+// starts without searching for the polygon under it (the search costs more than the move).
+struct NavPlace {
+    Vec3 point;
+    dtPolyRef polygon = 0;    // 0: not known yet
+    std::uint32_t build = 0;  // the mesh build the polygon belongs to
+};
+
 struct NavPathResult {
     NavPathStatus status = NavPathStatus::Failed;
     int cornerCount = 0;  // corners written, start and end included
@@ -68,6 +76,9 @@ public:
 
     // Slides from `from` toward `to` without leaving the mesh; returns where the move ends.
     Vec3 MoveAlongSurface(Vec3 from, Vec3 to) const;
+    // The same, starting from the polygon of `place` (followed to `from` if the walker went on since),
+    // and leaving `place` where the move ends.
+    Vec3 MoveAlongSurface(NavPlace& place, Vec3 from, Vec3 to) const;
 
     // Whether p lies within the mesh's bounding box grown by `margin` on every side (false for a point
     // that is not finite, or when no mesh is built).
@@ -84,6 +95,9 @@ private:
     // Nearest polygon near p, widening the search to the whole mesh when nothing is close.
     Nearest FindNearest(Vec3 p) const;
     Nearest FindNearestWithin(Vec3 p, Vec3 halfExtents) const;
+    // The polygon under p, followed from the kept place when it still belongs to this build, else
+    // searched for; 0 when p is off the mesh.
+    dtPolyRef PolygonAt(const NavPlace& place, Vec3 p) const;
 
     struct MeshDeleter {
         void operator()(dtNavMesh* mesh) const;
@@ -97,6 +111,7 @@ private:
     dtQueryFilter filter_;
     Vec3 boundsMin_;
     Vec3 boundsMax_;
+    std::uint32_t build_ = 0;  // counts the builds, so that a place kept from an older mesh is not used
     // Scratch for one query at a time (the engine is single-threaded).
     mutable std::vector<dtPolyRef> pathPolys_;
     mutable std::vector<float> cornerCoords_;

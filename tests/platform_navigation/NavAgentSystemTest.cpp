@@ -288,5 +288,66 @@ TEST_F(NavAgentSystemTest, ThirtyAgentsSentToOnePointAllArriveAndSpreadOut) {
     EXPECT_GT(closest, 0.5f) << "no two stacked on each other";
 }
 
+// The closest two walking agents come (standing ones, and pairs with one standing, are not counted).
+float ClosestWalkingPair(const NavAgentSystem& agents, const std::vector<NavAgentId>& ids) {
+    float closest = 100;
+    for (std::size_t a = 0; a < ids.size(); ++a) {
+        if (agents.Velocity(ids[a]).SqrLength() < 0.01f) continue;
+        for (std::size_t b = a + 1; b < ids.size(); ++b)
+            if (agents.Velocity(ids[b]).SqrLength() >= 0.01f)
+                closest = std::min(closest, Distance(agents.Position(ids[a]), agents.Position(ids[b])));
+    }
+    return closest;
+}
+
+TEST(NavAgentCrowdTest, StreamsCrossingAndMeetingHeadOnKeepApartAndAllArrive) {
+    // Two streams of ten walkers, a metre and a half apart, on open ground; the radii of two add up to
+    // 1 m. One stream walks east along z = 0; the other crosses it northwards, or comes head on.
+    NavMesh open;
+    ASSERT_TRUE(open.Build(FieldGround(), {}));
+    // Each walker has a place of its own at the far end, so that they meet only on the way.
+    struct Case {
+        const char* name;
+        Vec3 first, gap, destination, destinationGap;  // of the second stream
+    };
+    for (const Case& c : {Case{"crossing", {0, 0, -5}, {0, 0, -1.5f}, {-9, 0, 18}, {2, 0, 0}},
+                          Case{"head on", {5, 0, 0.3f}, {1.5f, 0, 0}, {-18, 0, -9}, {0, 0, 2}}}) {
+        SCOPED_TRACE(c.name);
+        NavAgentSystem crowd{open};
+        std::vector<NavAgentId> ids;
+        for (int i = 0; i < 10; ++i) {
+            ids.push_back(crowd.Add({-5 - 1.5f * float(i), 0, 0}, {.speed = 3.5f}));
+            crowd.SetDestination(ids.back(), {18, 0, -9 + 2 * float(i)});
+            ids.push_back(crowd.Add(c.first + c.gap * float(i), {.speed = 3.5f}));
+            crowd.SetDestination(ids.back(), c.destination + c.destinationGap * float(i));
+        }
+        float closest = 100;
+        for (int step = 0; step < 1800; ++step) {
+            crowd.Step(kDt);
+            closest = std::min(closest, ClosestWalkingPair(crowd, ids));
+        }
+        EXPECT_GE(closest, 0.9f) << "no walker through another";
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(crowd.RemainingDistance(ids[i]), 0.0f) << "walker " << i;
+    }
+}
+
+TEST_F(NavAgentSystemTest, AHerdStandingAtAWalkersPlaceMakesWayForIt) {
+    // A cow sent into the middle of a standing herd: the herd parts, nobody is walked through.
+    std::vector<NavAgentId> herd;
+    for (int i = 0; i < 25; ++i)
+        herd.push_back(agents.Add({float(i % 5) * 1.1f - 2.2f, 0, 10 + float(i / 5) * 1.1f - 2.2f}));
+    const NavAgentId cow = agents.Add({-12, 0, 10}, {.speed = 3.5f});
+    agents.SetDestination(cow, {0, 0, 10});
+    float closest = 100;
+    for (int step = 0; step < 900; ++step) {
+        agents.Step(kDt);
+        for (NavAgentId id : herd)
+            closest = std::min(closest, Distance(agents.Position(id), agents.Position(cow)));
+    }
+    EXPECT_EQ(agents.RemainingDistance(cow), 0.0f);
+    EXPECT_GE(closest, 0.8f) << "the radii add up to 1";
+}
+
 }  // namespace
 }  // namespace engine
