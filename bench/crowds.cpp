@@ -1,6 +1,7 @@
 // Our agents' avoidance beside Detour's crowd with obstacle avoidance and separation, on the same mesh
 // (the 200 x 200 m field of the navigation benchmark with its 20 barns) and the same scenes:
-//   - BM_Walkers: N agents walking to random points, each sent on anew when it arrives: the step's cost,
+//   - BM_Walkers: N agents walking to random points, each sent on anew when it arrives, on the standard
+//     field or on one grown with N (the same density as 300 on the standard one): the step's cost,
 //     and (counters) how often two walkers come closer than 0.9 x the sum of their radii, and how many
 //     trips end in the first twenty seconds;
 //   - BM_ThroughStandingGroup: one walker aimed through a standing group of 15: the closest it comes;
@@ -157,16 +158,20 @@ int ClosePairs(const Crowd& crowd, int count) {
 void BM_Walkers(benchmark::State& state) {
     const int count = int(state.range(0));
     const bool detour = state.range(1) != 0;
+    // 0: all on the standard field, denser with more agents; 1: a field grown with the herd, so that
+    // agents and barns stand as dense as 300 on the standard field.
+    const float scale = state.range(2) != 0 ? std::sqrt(float(count) / 300) : 1.0f;
     engine::NavMesh mesh;
-    mesh.Build(kGround, Barns());
+    mesh.Build(bench_field::Ground(scale), Barns(scale));
     auto crowd = MakeCrowd(mesh, detour, count);
     engine::Random random(3);
-    for (int i = 0; i < count; ++i) crowd->Send(crowd->Add(RandomPoint(random)), RandomPoint(random));
+    for (int i = 0; i < count; ++i)
+        crowd->Send(crowd->Add(RandomPoint(random, scale)), RandomPoint(random, scale));
     long trips = 0;  // ended: the same field and trips for both, so fewer means slowed or stuck
     auto retarget = [&] {
         for (int i = 0; i < count; ++i) {
             if (!crowd->Arrived(i)) continue;
-            crowd->Send(i, RandomPoint(random));
+            crowd->Send(i, RandomPoint(random, scale));
             ++trips;
         }
     };
@@ -193,11 +198,14 @@ void BM_Walkers(benchmark::State& state) {
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Walkers)
-    ->Args({300, 0})
-    ->Args({300, 1})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
-    ->Args({3000, 0})
+    ->Args({300, 0, 0})
+    ->Args({300, 1, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({3000, 0, 0})
+    ->Args({1000, 0, 1})
+    ->Args({1000, 1, 1})
+    ->Args({3000, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ThroughStandingGroup(benchmark::State& state) {

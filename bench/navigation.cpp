@@ -24,16 +24,16 @@ using engine::Vec3;
 constexpr int kAgents = 300;
 constexpr float kDt = 1.0f / 60.0f;
 
+using bench_field::Barns;
 using bench_field::kGround;
 using bench_field::RandomPoint;
-const auto Obstacles = bench_field::Barns;
 
 bool Standing(const engine::NavAgentSystem& agents, engine::NavAgentId id) {
     return !agents.PathPending(id) && agents.Velocity(id).SqrLength() == 0;
 }
 
 void BM_NavMeshBuild(benchmark::State& state) {
-    const std::vector<NavBox> obstacles = Obstacles();
+    const std::vector<NavBox> obstacles = Barns();
     engine::NavMesh mesh;
     for (auto _ : state) benchmark::DoNotOptimize(mesh.Build(kGround, obstacles));
     state.counters["polygons"] = double(mesh.PolygonCount());
@@ -42,7 +42,7 @@ BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 void BM_PathRequest(benchmark::State& state) {
     engine::NavMesh mesh;
-    mesh.Build(kGround, Obstacles());
+    mesh.Build(kGround, Barns());
     engine::Random random(11);
     std::vector<std::pair<Vec3, Vec3>> trips;
     for (int i = 0; i < 1024; ++i) trips.emplace_back(RandomPoint(random), RandomPoint(random));
@@ -58,7 +58,7 @@ BENCHMARK(BM_PathRequest)->Unit(benchmark::kMicrosecond);
 // The agents' step alone; arrivals are re-sent between steps, so new paths are served inside it.
 void BM_AgentStep(benchmark::State& state) {
     engine::NavMesh mesh;
-    mesh.Build(kGround, Obstacles());
+    mesh.Build(kGround, Barns());
     engine::NavAgentSystem agents(mesh);
     engine::Random random(3);
     std::vector<engine::NavAgentId> ids;
@@ -103,7 +103,7 @@ void BM_EngineFrameWithAgents(benchmark::State& state) {
         auto& ground = scene.CreateObject("Ground").AddComponent<engine::NavMeshGround>();
         ground.center = kGround[0].center;
         ground.size = kGround[0].size;
-        for (const NavBox& box : Obstacles()) {
+        for (const NavBox& box : Barns()) {
             engine::GameObject& barn = scene.CreateObject("Barn");
             barn.transform().SetPosition(box.center);
             barn.transform().SetEulerAngles({0, box.yawDegrees, 0});
