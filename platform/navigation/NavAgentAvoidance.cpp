@@ -68,6 +68,11 @@ int Bucket(int cx, int cz) {
     return int(h & unsigned(kBuckets - 1));
 }
 
+// The length of (x, y); std::hypot's care for overflow costs more than all the rest of a choice.
+float Norm(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
@@ -254,7 +259,7 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     const auto price = [&](float pace, float sideways) {
         // With the way ahead blocked, stepping aside is how to get past: it earns what slowing costs.
         const float lost = 1 - pace - kStepAsideGain * std::abs(sideways);
-        const float change = std::hypot(pace - paces_[index], sideways - sideways_[index]);
+        const float change = Norm(pace - paces_[index], sideways - sideways_[index]);
         return kWantedWeight * lost + kChangeWeight * change + (sideways < 0 ? kSideBias * -sideways : 0.0f);
     };
     float bestPace = 1, bestSideways = 0;
@@ -279,7 +284,7 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     }
     // Pace and sidestep change no faster than the walker can speed up or slow down.
     const float changeLimit = kAcceleration * deltaTime / speed;
-    const float wantedChange = std::hypot(bestPace - paces_[index], bestSideways - sideways_[index]);
+    const float wantedChange = Norm(bestPace - paces_[index], bestSideways - sideways_[index]);
     const float share = wantedChange > changeLimit ? changeLimit / wantedChange : 1.0f;
     float pace = paces_[index] + (bestPace - paces_[index]) * share;
     sideways_[index] += (bestSideways - sideways_[index]) * share;
