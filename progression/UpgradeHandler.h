@@ -25,6 +25,7 @@
 #include "platform/core/Tween.h"
 #include "presentation/UpgradeType.h"
 #include "progression/UpgradeStations.h"
+#include "scene/SceneBinding.h"
 
 namespace engine {
 class Image;
@@ -168,6 +169,12 @@ public:
     std::array<UpgradePage, kStationCount> pages;
     engine::Image* menuBottomLine = nullptr;
     engine::GameObject* upgradeButton = nullptr;  // the HUD's
+
+    // What the binder fills, by the reference table's names (scene/SceneBinder.h).
+    static constexpr auto kSceneReferences = std::tuple{
+        Ref("menuBottomLine", &UpgradeHandler::menuBottomLine),
+        Ref("upgradeButton", &UpgradeHandler::upgradeButton),
+    };
     ButtonLook buttonEnableSprite, buttonDisableSprite;
     const engine::GameObject* particlePre = nullptr;
     const engine::GameObject* notEnoughPre = nullptr;

@@ -14,14 +14,13 @@
 #include "platform/ui/Text.h"
 #include "presentation/UIHandler.h"
 #include "progression/UpgradeHandler.h"
-#include "scene/SceneReferences.h"
+#include "scene/SceneBinder.h"
 
 namespace dalvony {
 namespace {
 
 // The sheet and its parts in the screen canvas (assets/scene/hud.json).
 constexpr std::string_view kSheet = "Canvas/Panels/UpgradePanel";
-constexpr std::string_view kHudUpgradeButton = "Canvas/BottomHUD/UpgradeButton";
 
 using U = UpgradeType;
 using T = UpgradeHandler;
@@ -141,8 +140,7 @@ void WireUpgrades(engine::Scene& scene, const MainSceneAssets& /*assets*/) {
     if (!sheet || sheet->GetComponent<UpgradeHandler>()) return;
     auto& upgrades = sheet->AddComponent<UpgradeHandler>();
     upgrades.upgradePanel = sheet;
-    upgrades.menuBottomLine = FindComponent<engine::Image>(scene, Under(kSheet, "menuBottomLine"));
-    upgrades.upgradeButton = Find(scene, std::string(kHudUpgradeButton));
+    BindSceneReferences(scene, upgrades);
     upgrades.buttonEnableSprite = Look(scene, "Enable");
     upgrades.buttonDisableSprite = Look(scene, "Disable");
     upgrades.notEnoughPre = Prefab(scene, "NotEnough");

@@ -283,6 +283,7 @@ constexpr SceneReference kReferences[] = {
     {"TapOnBothBabyButtonTutorial", "Canvas/Tutorial/TapOnBothBabyButtonTutorial", K::Made},
     {"zoomInZoomOutTutorial", "Canvas/Tutorial/zoomInZoomOutTutorial", K::Made},
     {"upgradeButtonTutoHand", "Canvas/Tutorial/upgradeButtonTutoHand", K::Made},
+    {"menuBottomLine", "Canvas/Panels/UpgradePanel/menuBottomLine", K::Made},
 };
 
 constexpr std::string_view kTemplates[] = {
