@@ -14,7 +14,6 @@
 #include "platform/backend/sdl/Client.h"
 #include "presentation/DragScroll.h"
 #include "presentation/TopHUD.h"
-#include "scene/MainScene.h"
 #include "tests/client/GameWindowTest.h"
 
 namespace dalvony_test {
@@ -29,8 +28,6 @@ protected:
     void SetUp() override {
         GameWindowTest::SetUp();
         if (!WindowOpen()) return;
-        // Booted: the game's setup steps go again, so that later tests of this process build their own.
-        dalvony::ClearMainSceneSetups();
         game.Hud().ShowSecondaryButtonGroups(true);
         game.Farm().CowCreatedFromBreeding.Set(10);
         game.Store().BreedingInfo.earningPerSecValue = dalvony::IdleCurrency(12.5);

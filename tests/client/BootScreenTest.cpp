@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/Client.h"
 #include "platform/services/ConsentPrompt.h"
 #include "platform/ui/Image.h"
+#include "scene/MainScene.h"
 #include "services/GameSession.h"
 #include "services/ProcessState.h"
 #include "tests/client/ClientFixture.h"
@@ -32,6 +33,8 @@ using BootScreenTest = WindowTest;
 TEST_F(BootScreenTest, ThePromptIsAnsweredWithTheMouseAndTheBarFillsBeforeTheFarm) {
     dalvony::ProcessState process;
     TempFolder data;
+    // The scene alone, without the game wired into it, whichever tests of this process ran before.
+    dalvony::ClearMainSceneSetups();
     dalvony::GameSession session({data.Path(), 1, std::nullopt},
                                  {.remoteConfigSource = {}, .consentRulesApply = true});
     ASSERT_NO_FATAL_FAILURE(OpenWindow(session.Engine()));

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/MainScene.h"
 #include "services/GameSession.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/support/TempFolder.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
+        // The scene alone, without the game wired into it, whichever tests of this process ran before.
+        dalvony::ClearMainSceneSetups();
         session =
             std::make_unique<dalvony::GameSession>(dalvony::SessionOptions{data.Path(), 1, std::nullopt});
         ASSERT_NO_FATAL_FAILURE(OpenWindow(session->Engine()));
