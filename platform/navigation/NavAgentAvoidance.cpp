@@ -24,7 +24,10 @@
 namespace engine {
 namespace {
 
-constexpr int kBuckets = 4096;  // a power of two
+// Buckets of the neighbour grid: a power of two, at least twice the agents placed (so few cells share
+// one) and at most this many. A small crowd does not clear and sum thousands of empty buckets a step.
+constexpr int kMinBuckets = 64;
+constexpr int kMaxBuckets = 4096;
 // The own cell, then the eight around it.
 constexpr std::pair<int, int> kCellsNearestFirst[] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
                                                       {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -63,9 +66,15 @@ constexpr float kReleaseSeconds = 1.0f;
 constexpr float kCutShort = 0.5f;
 constexpr float kWallSeconds = 0.5f;
 
-int Bucket(int cx, int cz) {
+int Bucket(int cx, int cz, int buckets) {
     const unsigned h = unsigned(cx) * 73856093u ^ unsigned(cz) * 19349663u;
-    return int(h & unsigned(kBuckets - 1));
+    return int(h & unsigned(buckets - 1));
+}
+
+int BucketsFor(int placed) {
+    int buckets = kMinBuckets;
+    while (buckets < kMaxBuckets && buckets < 2 * placed) buckets *= 2;
+    return buckets;
 }
 
 // The length of (x, y); std::hypot's care for overflow costs more than all the rest of a choice.
@@ -97,22 +106,26 @@ void NavAgentSystem::BuildGrid() {
     }
     // Wide enough that everyone a walker could meet within half its horizon is in a neighbouring cell.
     cellSize_ = 2 * maxRadius + kMargin + 0.5f * maxSpeed * kHorizon;
-    // Counting sort: counts, running totals (each bucket's end), then filling every bucket from its end
-    // down, which leaves bucketStart_[b] at the start of bucket b and bucketStart_[b + 1] at its end.
-    bucketStart_.assign(kBuckets + 1, 0);
     int placed = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (roles_[i] == kNone) continue;
         const Vec3 p = agents_[i].position;
         cells_[i] = {int(std::floor(p.x / cellSize_)), int(std::floor(p.z / cellSize_))};
-        ++bucketStart_[std::size_t(Bucket(cells_[i].first, cells_[i].second))];
         ++placed;
     }
-    for (int b = 1; b < kBuckets; ++b) bucketStart_[std::size_t(b)] += bucketStart_[std::size_t(b) - 1];
-    bucketStart_[kBuckets] = placed;
+    buckets_ = BucketsFor(placed);
+    // Counting sort: counts, running totals (each bucket's end), then filling every bucket from its end
+    // down, which leaves bucketStart_[b] at the start of bucket b and bucketStart_[b + 1] at its end.
+    bucketStart_.reserve(kMaxBuckets + 1);  // once: a growing herd never allocates in a step
+    bucketStart_.assign(std::size_t(buckets_) + 1, 0);
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        if (roles_[i] != kNone)
+            ++bucketStart_[std::size_t(Bucket(cells_[i].first, cells_[i].second, buckets_))];
+    for (int b = 1; b < buckets_; ++b) bucketStart_[std::size_t(b)] += bucketStart_[std::size_t(b) - 1];
+    bucketStart_[std::size_t(buckets_)] = placed;
     for (std::size_t i = agents_.size(); i-- > 0;) {
         if (roles_[i] == kNone) continue;
-        int& slot = bucketStart_[std::size_t(Bucket(cells_[i].first, cells_[i].second))];
+        int& slot = bucketStart_[std::size_t(Bucket(cells_[i].first, cells_[i].second, buckets_))];
         bucketItems_[std::size_t(--slot)] = std::uint32_t(i);
     }
 }
@@ -127,7 +140,7 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
     const Vec3 at = agents_[index].position;
     const auto [cx, cz] = cells_[index];
     for (const auto& [dx, dz] : kCellsNearestFirst) {
-        const int b = Bucket(cx + dx, cz + dz);
+        const int b = Bucket(cx + dx, cz + dz, buckets_);
         for (int k = bucketStart_[std::size_t(b)];
              k < bucketStart_[std::size_t(b) + 1] && scanned < kMaxScanned; ++k) {
             const std::uint32_t other = bucketItems_[std::size_t(k)];

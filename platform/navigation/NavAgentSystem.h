@@ -161,6 +161,7 @@ private:
     std::vector<int> bucketStart_;
     std::vector<std::uint32_t> bucketItems_;
     float cellSize_ = 1.0f;
+    int buckets_ = 0;  // in use by the grid of this step
     int liveCount_ = 0;
 };
 
