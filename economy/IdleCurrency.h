@@ -66,6 +66,23 @@ int CompareOtherForms(const IdleCurrency& left, const IdleCurrency& right) noexc
 int CompareWithAny(const IdleCurrency& left, const std::any& right);
 [[noreturn]] void ThrowDivideByZero();
 
+// Whole amounts below this (about 1.1 trillion) add and subtract as integers; their sum stays exact.
+inline constexpr double kExactWholeBelow = 0x1p40;
+// How far from an integer the real value of a whole amount may lie: the rounding of its decimal
+// mantissa (2501 is held as 0.2501 × 10^4, a few units in the last place away), not a real fraction.
+inline constexpr double kWholeTolerance = 0x1p-48;
+
+// The integer an amount stands for when it is a whole amount below kExactWholeBelow, else NaN.
+inline double WholeValue(double value, int exp) noexcept {
+    if (exp < 0 || exp > 22) return std::numeric_limits<double>::quiet_NaN();
+    const double real = value * kPowersOfTen[exp];
+    if (!(std::fabs(real) < kExactWholeBelow)) return std::numeric_limits<double>::quiet_NaN();
+    const double whole = std::nearbyint(real);
+    return std::fabs(real - whole) <= std::fabs(real) * kWholeTolerance
+               ? whole
+               : std::numeric_limits<double>::quiet_NaN();
+}
+
 }  // namespace currency_detail
 
 struct IdleCurrency {
@@ -124,7 +141,16 @@ struct IdleCurrency {
 
     // ---- arithmetic: new amounts, operands unchanged, results normalised and never negative -----
 
+    // Two whole amounts below currency_detail::kExactWholeBelow (gems, prices, counts) are added as
+    // integers, so that 2501 - 2500 is exactly 1: the difference of their decimal mantissas is a
+    // rounding error that normalising would blow up (0.99999999999989).
     static IdleCurrency Add(const IdleCurrency& a, const IdleCurrency& b) noexcept {
+        const double wholeA = currency_detail::WholeValue(a.Value, a.Exp);
+        const double wholeB = currency_detail::WholeValue(b.Value, b.Exp);
+        if (wholeA == wholeA && wholeB == wholeB) {
+            const double sum = wholeA + wholeB;
+            return sum > 0 ? FromNumber(sum) : IdleCurrency{};
+        }
         const bool aHigher = a.Exp >= b.Exp;
         const IdleCurrency& high = aHigher ? a : b;
         const IdleCurrency& low = aHigher ? b : a;

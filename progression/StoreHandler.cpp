@@ -138,8 +138,10 @@ void StoreHandler::WatchVideoCallBack() {
     Message("Store", "\nYou got " + std::to_string(kVideoGems) + " gems successfully.\n");
 }
 
+// The packs follow the earning of the moment the store is shown: the HUD's periodic refresh runs only
+// for a returning player, so on a first session the packs would pay the first calf's earning all along.
 void StoreHandler::OnEnable() {
-    ShowGems();
+    Init();
 }
 
 void StoreHandler::ShowGems() {

@@ -2,7 +2,8 @@
 // The store screen: six exchange packs that turn gems into money (five pay a number of seconds of the
 // farm's earning per second, refreshed by Init; the last pays at the fifth's rate per gem) and two
 // rewarded-video buttons that pay 10 gems each. The pack amounts live in Constants, so that the store keeps
-// no state of its own; between refreshes it shows and pays the amounts of the last one.
+// no state of its own; they are refreshed each time the store is shown (and by the HUD's periodic refresh),
+// and between refreshes the store shows and pays the amounts of the last one.
 
 #include <array>
 #include <string>
@@ -63,7 +64,7 @@ public:
     void OnClickWatchVideoForDimond();
     void WatchVideoCallBack();
     void DisableParticle();
-    // The store screen is shown.
+    // The store screen is shown: Init.
     void OnEnable() override;
 
     // The value and price texts of pack `id` (0 to 5), in pack order.

@@ -106,6 +106,45 @@ TEST(IdleCurrencyArithmetic, AdditionAndItsCutOff) {
     EXPECT_FALSE((IdleCurrency(0.5, 20) + IdleCurrency(0.9, 4)).Equals({0.5, 20}));
 }
 
+// Whole amounts, gems and prices above all, add and subtract exactly (the result is the amount built
+// from the whole number) up to about 1.1 trillion, also when read from their stored text; above that,
+// and for fractions, the sum is the decimal mantissas' as before.
+TEST(IdleCurrencyArithmetic, WholeAmountsAddAndSubtractExactly) {
+    struct Whole {
+        const char* stored;  // the first operand as a save holds it
+        double other;        // added, or subtracted when negative
+        double expected;
+    };
+    const Whole cases[] = {
+        {"0.2501,4", -2500, 1},        // 2,501 gems buy the 2,500-gem pack
+        {"0.51,2", -50, 1},            // one more gem than the cheapest pack
+        {"0.3,4", -2500, 500},         //
+        {"0.1201,4", -1200, 1},        //
+        {"0.25,4", 1, 2501},           // a sum comes back to the constructed amount
+        {"5,3", 1, 5001},              // a table value, not normalised
+        {"0.1234567,7", -1234566, 1},  // money in whole units shares the rule
+        {"0.999999999999,12", -999999999998, 1},
+        {"0.17,2", -17, 0},   // nothing left
+        {"0.1,3", -2500, 0},  // never below zero
+        {"0,0", 10, 10},      // a video's 10 gems on an empty balance
+    };
+    for (const Whole& c : cases) {
+        SCOPED_TRACE(c.stored);
+        IdleCurrency balance;
+        balance.SetValueFromString(c.stored);
+        const IdleCurrency other = IdleCurrency(std::fabs(c.other));
+        const IdleCurrency result = c.other < 0 ? balance - other : balance + other;
+        EXPECT_TRUE(SameFields(result, IdleCurrency(c.expected)));
+        IdleCurrency reread;
+        reread.SetValueFromString(result.GetStringForSave());
+        EXPECT_TRUE(SameFields(reread, result)) << result.GetStringForSave();
+    }
+    // Beyond the exact range and for fractions: close, as the mantissas allow.
+    EXPECT_TRUE(Near(IdleCurrency(2e15) - IdleCurrency(1e15), IdleCurrency(1e15)));
+    EXPECT_TRUE(Near(IdleCurrency(2.5) - IdleCurrency(1), IdleCurrency(1.5)));
+    EXPECT_TRUE(Near(IdleCurrency(0.75) + IdleCurrency(2500), IdleCurrency(2500.75)));
+}
+
 TEST(IdleCurrencyArithmetic, MultiplicationAndDivision) {
     ExpectAll({
         {"3 x {0.5, 2}", 3 * IdleCurrency(0.5, 2), {0.15, 3}},
@@ -187,7 +226,19 @@ IdleCurrency ReferenceNormalise(double m, long long e) {
     return {m, int(e)};
 }
 
+// The integer a whole amount below 2^40 stands for (within 2^-48 of its real value), else NaN.
+double ReferenceWhole(const IdleCurrency& x) {
+    if (x.Exp < 0 || x.Exp > 22) return std::nan("");
+    const double real = x.Value * std::pow(10.0, x.Exp);
+    const double whole = std::round(real);
+    return std::fabs(real) < 0x1p40 && std::fabs(real - whole) <= std::fabs(real) * 0x1p-48 ? whole
+                                                                                            : std::nan("");
+}
+
 IdleCurrency ReferenceAdd(const IdleCurrency& a, const IdleCurrency& b) {
+    const double wholeA = ReferenceWhole(a), wholeB = ReferenceWhole(b);
+    if (!std::isnan(wholeA) && !std::isnan(wholeB))
+        return wholeA + wholeB > 0 ? IdleCurrency::FromNumber(wholeA + wholeB) : IdleCurrency{};
     if (a.Exp == b.Exp) return ReferenceNormalise(a.Value + b.Value, a.Exp);
     if (a.Exp > b.Exp) {
         if (a.Exp - b.Exp > 16) return a.Value > 0 ? a : IdleCurrency{};

@@ -91,7 +91,7 @@ TEST_F(StoreTest, EachExchangePackPaysItsMoneyForMoreGemsThanItsPrice) {
     }
 }
 
-// The amounts are those of the last refresh: the HUD's, every 30 seconds.
+// The amounts are those of the last refresh while the store stays open: the HUD's, every 30 seconds.
 TEST_F(StoreTest, PacksPayTheEarningOfTheLastRefresh) {
     boost.EarnPerSecond(4);
     boost.SetGems(51);
@@ -101,6 +101,30 @@ TEST_F(StoreTest, PacksPayTheEarningOfTheLastRefresh) {
     EXPECT_TRUE(SameAmount(Game().Store().gameCurrency, (money + IdleCurrency(10000)).RealValue()));
     Game().Hud().UpdateStoreValues();
     EXPECT_EQ(boost.TextAt(kPacks + "1/Value"), "+20K");
+}
+
+// A first session has no periodic refresh: the store opened again after the farm has grown shows and
+// pays the earning of now, on every pack's card.
+TEST_F(StoreTest, ShowingTheStoreAgainRefreshesThePacksToTheEarningOfNow) {
+    const char* const shownAtFourPerSecond[] = {"+20K", "+48K", "+60K", "+400K", "+1.2M", "+2.5M"};
+    boost.Press(std::string(kPanel) + "/StoreContent/Header/CloseButton");
+    Game().RunSeconds(0.5f);
+    ASSERT_FALSE(Game().Shown(kPanel));
+    boost.EarnPerSecond(4);
+    Game().RunSeconds(35);
+    EXPECT_EQ(boost.TextAt(kPacks + "1/Value"), "+10K") << "no refresh while the store is closed";
+
+    boost.Press("Canvas/TopHUD/SecondaryButtons/StoreButton");
+    Game().RunSeconds(0.6f);
+    for (int id = 0; id < StoreHandler::kPackCount; ++id)
+        EXPECT_EQ(boost.TextAt(kPacks + std::to_string(id + 1) + "/Value"), shownAtFourPerSecond[id])
+            << id + 1;
+    boost.SetGems(51);
+    ScrollTo(kPacks + "1");
+    const IdleCurrency money = Game().Store().gameCurrency;
+    boost.Press(kPacks + "1");
+    EXPECT_TRUE(SameAmount(Game().Store().gameCurrency, (money + IdleCurrency(20000)).RealValue()));
+    EXPECT_EQ(boost.Message().second, "You got 20K money");
 }
 
 TEST_F(StoreTest, EitherVideoButtonPaysTenGemsAfterAWatchedVideo) {
