@@ -30,6 +30,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -108,8 +109,9 @@ struct IdleCurrency {
     explicit constexpr IdleCurrency(float number) noexcept : IdleCurrency(FromNumber(number)) {}
     explicit constexpr IdleCurrency(long double number) noexcept : IdleCurrency(FromNumber(number)) {}
 
-    // A number of at least 1 is divided by 10 until it is below 1, `Exp` counting the divisions; any
-    // other number (zero, negative, a fraction) is kept as mantissa with exponent 0.
+    // A number of at least 1 is divided by 10 until it is below 1, `Exp` counting the divisions (done as
+    // one division by that power of ten below 10^22); any other number (zero, negative, a fraction) is
+    // kept as mantissa with exponent 0.
     template <std::integral I>
     requires(!std::same_as<I, bool>) static constexpr IdleCurrency FromNumber(I number) noexcept {
         return FromNumber(static_cast<double>(number));
@@ -125,7 +127,17 @@ struct IdleCurrency {
         if (number != number) return {};
         if (number == infinity) number = largest;
         if (!(number >= 1)) return {static_cast<double>(std::max(number, -largest)), 0};
-        int exp = 0;
+        // One division by an exact power of ten where there is one: the mantissa is then the nearest
+        // double, and a whole number reads back exactly (ten divisions by 10 may leave 19.999999999999996).
+        constexpr int kTableTop = int(std::size(currency_detail::kPowersOfTen)) - 1;
+        int exp = 1;
+        while (exp <= kTableTop && number >= static_cast<F>(currency_detail::kPowersOfTen[exp])) ++exp;
+        if (exp <= kTableTop) {
+            const double mantissa =
+                static_cast<double>(number / static_cast<F>(currency_detail::kPowersOfTen[exp]));
+            return mantissa < 1 ? IdleCurrency{mantissa, exp} : IdleCurrency{mantissa / 10, exp + 1};
+        }
+        exp = 0;
         while (number >= 1) {
             number /= 10;
             ++exp;
