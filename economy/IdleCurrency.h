@@ -304,9 +304,13 @@ struct IdleCurrency {
 
     // ---- reading the amount as a built-in number ------------------------------------------------
 
-    // The largest finite double when Exp > 307, else 10^Exp × Value.
+    // The largest finite double when Exp > 307, else 10^Exp × Value; a whole amount below
+    // currency_detail::kExactWholeBelow is its integer (29 is 0.29 × 10^2, which multiplies out to
+    // 28.999999999999996 and would truncate to 28).
     double RealValue() const noexcept {
-        return Exp > 307 ? std::numeric_limits<double>::max() : currency_detail::Pow10(Exp) * Value;
+        if (Exp > 307) return std::numeric_limits<double>::max();
+        const double whole = currency_detail::WholeValue(Value, Exp);
+        return whole == whole ? whole : currency_detail::Pow10(Exp) * Value;
     }
     // RealValue truncated toward zero; CurrencyOverflowError outside the type's range. A zero
     // mantissa gives 0 at once (except for uint64_t, which always checks).

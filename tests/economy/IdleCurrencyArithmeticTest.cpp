@@ -116,10 +116,10 @@ TEST(IdleCurrencyArithmetic, WholeAmountsAddAndSubtractExactly) {
         double expected;
     };
     const Whole cases[] = {
-        {"0.2501,4", -2500, 1},        // 2,501 gems buy the 2,500-gem pack
-        {"0.51,2", -50, 1},            // one more gem than the cheapest pack
-        {"0.3,4", -2500, 500},         //
-        {"0.1201,4", -1200, 1},        //
+        {"0.2501,4", -2500, 1},  // 2,501 gems buy the 2,500-gem pack
+        {"0.51,2", -50, 1},      // one more gem than the cheapest pack
+        {"0.3,4", -2500, 500},
+        {"0.1201,4", -1200, 1},
         {"0.25,4", 1, 2501},           // a sum comes back to the constructed amount
         {"5,3", 1, 5001},              // a table value, not normalised
         {"0.1234567,7", -1234566, 1},  // money in whole units shares the rule
@@ -127,6 +127,7 @@ TEST(IdleCurrencyArithmetic, WholeAmountsAddAndSubtractExactly) {
         {"0.17,2", -17, 0},   // nothing left
         {"0.1,3", -2500, 0},  // never below zero
         {"0,0", 10, 10},      // a video's 10 gems on an empty balance
+        {"0.39,2", -10, 29},  // 0.29 × 100 multiplies out to 28.999999999999996
     };
     for (const Whole& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -135,6 +136,7 @@ TEST(IdleCurrencyArithmetic, WholeAmountsAddAndSubtractExactly) {
         const IdleCurrency other = IdleCurrency(std::fabs(c.other));
         const IdleCurrency result = c.other < 0 ? balance - other : balance + other;
         EXPECT_TRUE(SameFields(result, IdleCurrency(c.expected)));
+        EXPECT_EQ(result.RealValue(), c.expected);
         IdleCurrency reread;
         reread.SetValueFromString(result.GetStringForSave());
         EXPECT_TRUE(SameFields(reread, result)) << result.GetStringForSave();
