@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,6 +16,7 @@
 #include "presentation/DragScroll.h"
 #include "presentation/UIHandler.h"
 #include "progression/BottomHUD.h"
+#include "progression/PanelParts.h"
 #include "progression/StoreHandler.h"
 #include "progression/TimeTravel.h"
 #include "scene/AssetFiles.h"
@@ -62,35 +61,13 @@ TimeTravelLayout ReadTimeTravel(const Json& j) {
     return layout;
 }
 
-// A part of a template or of the scene that the asset must have (logged when it has not).
-engine::GameObject* Part(engine::GameObject& root, std::string_view path, const char* asset) {
-    engine::GameObject* part = root.Find(path);
-    if (!part) engine::Log::Error(std::string(asset) + ": no " + std::string(path));
-    return part;
-}
-
-template <class T>
-T* PartComponent(engine::GameObject& root, std::string_view path, const char* asset) {
-    engine::GameObject* part = Part(root, path, asset);
-    return part ? part->GetComponent<T>() : nullptr;
-}
-
-engine::ParticleSystem* Celebration(engine::GameObject* object) {
-    if (!object) return nullptr;
-    auto& burst = object->AddComponent<engine::ParticleSystem>();
-    burst.duration = 0.5f;
-    burst.startLifetime = 1.2f;
-    burst.maxParticles = 40;
-    return &burst;
-}
-
 void FillTimeTravel(TimeTravel& panel, engine::GameObject& root, const TimeTravelLayout& layout) {
     using T = TimeTravel;
     auto text = [&root](std::string_view path) {
-        return PartComponent<engine::Text>(root, path, kTimeTravelAsset);
+        return PanelPartComponent<engine::Text>(root, path, kTimeTravelAsset);
     };
     auto button = [&root](std::string_view path) {
-        return PartComponent<engine::Button>(root, path, kTimeTravelAsset);
+        return PanelPartComponent<engine::Button>(root, path, kTimeTravelAsset);
     };
     for (std::size_t i = 0; i < T::kGemPackFields.size(); ++i) {
         const T::GemPack& fields = T::kGemPackFields[i];
@@ -105,16 +82,16 @@ void FillTimeTravel(TimeTravel& panel, engine::GameObject& root, const TimeTrave
     panel.animaTime = layout.timerSeconds;
     panel.pack_WatchVideo_secText = text("MainBg/VideoPack/SecText");
     panel.pack_WatchVideo_RewardText = text("MainBg/VideoPack/RewardText");
-    panel.videoNotAvailableText = Part(root, "MainBg/VideoNotAvailable", kTimeTravelAsset);
-    panel.mainBg = Part(root, "MainBg", kTimeTravelAsset);
-    panel.timeRunningBg = Part(root, "TimeRunningBg", kTimeTravelAsset);
-    panel.rewardBg = Part(root, "RewardBg", kTimeTravelAsset);
-    panel.fillImage = PartComponent<engine::Image>(root, "TimeRunningBg/FillBg/Fill", kTimeTravelAsset);
+    panel.videoNotAvailableText = PanelPart(root, "MainBg/VideoNotAvailable", kTimeTravelAsset);
+    panel.mainBg = PanelPart(root, "MainBg", kTimeTravelAsset);
+    panel.timeRunningBg = PanelPart(root, "TimeRunningBg", kTimeTravelAsset);
+    panel.rewardBg = PanelPart(root, "RewardBg", kTimeTravelAsset);
+    panel.fillImage = PanelPartComponent<engine::Image>(root, "TimeRunningBg/FillBg/Fill", kTimeTravelAsset);
     panel.timerRunning_timeText = text("TimeRunningBg/TimeText");
     panel.rewardBg_timeText = text("RewardBg/TimeText");
     panel.rewardBg_rewardText = text("RewardBg/RewardText");
-    panel.particleObject = Part(root, "RewardBg/Celebration", kTimeTravelAsset);
-    panel.particle = Celebration(panel.particleObject);
+    panel.particleObject = PanelPart(root, "RewardBg/Celebration", kTimeTravelAsset);
+    panel.particle = AddCelebration(panel.particleObject);
     panel.buttons = {
         {button("MainBg/Pack1"), &T::OnClickPack1},
         {button("MainBg/Pack2"), &T::OnClickPack2},
@@ -159,10 +136,10 @@ void Bind(engine::Button* button, std::function<void()> onClick) {
 
 void FillStore(StoreHandler& store, engine::GameObject& content, UIHandler* ui) {
     auto text = [&content](std::string_view path) {
-        return PartComponent<engine::Text>(content, path, kStoreAsset);
+        return PanelPartComponent<engine::Text>(content, path, kStoreAsset);
     };
     auto button = [&content](std::string_view path) {
-        return PartComponent<engine::Button>(content, path, kStoreAsset);
+        return PanelPartComponent<engine::Button>(content, path, kStoreAsset);
     };
     constexpr std::string_view kWhole = "Viewport/WholeContent";
     const std::string packs = std::string(kWhole) + "/MoreMoney/Pack";
@@ -173,13 +150,13 @@ void FillStore(StoreHandler& store, engine::GameObject& content, UIHandler* ui) 
         store.*price = text(pack + "/Price/Amount");
         Bind(button(pack), [&store, id] { store.OnClickPurchaceMoney(id); });
     }
-    store.wholeContent = Part(content, kWhole, kStoreAsset);
-    store.moreMoneyContent = Part(content, std::string(kWhole) + "/MoreMoney", kStoreAsset);
-    store.videoNotAvailableText = Part(content, std::string(kWhole) + "/VideoNotAvailable", kStoreAsset);
+    store.wholeContent = PanelPart(content, kWhole, kStoreAsset);
+    store.moreMoneyContent = PanelPart(content, std::string(kWhole) + "/MoreMoney", kStoreAsset);
+    store.videoNotAvailableText = PanelPart(content, std::string(kWhole) + "/VideoNotAvailable", kStoreAsset);
     if (store.videoNotAvailableText) store.videoNotAvailableText->AddComponent<DisableAfterDelay>();
     store.gemsText = text("Header/Gems/Value");
-    store.particleObject = Part(content, "Celebration", kStoreAsset);
-    store.particle = Celebration(store.particleObject);
+    store.particleObject = PanelPart(content, "Celebration", kStoreAsset);
+    store.particle = AddCelebration(store.particleObject);
     Bind(button(std::string(kWhole) + "/VideoForMoney/WatchButton"),
          [&store] { store.OnClickWatchVideoForMoney(); });
     Bind(button(std::string(kWhole) + "/VideoForDimond/WatchButton"),
@@ -200,7 +177,7 @@ void WireStore(engine::Scene& scene) {
     content.SetName(layout->content.name);
     auto& store = panel->AddComponent<StoreHandler>();
     FillStore(store, content, scene.FindObjectOfType<UIHandler>(true));
-    if (engine::GameObject* viewport = Part(content, "Viewport", kStoreAsset)) {
+    if (engine::GameObject* viewport = PanelPart(content, "Viewport", kStoreAsset)) {
         auto& scroll = viewport->AddComponent<DragScroll>();
         scroll.content = store.wholeContent;
         scroll.wheelStep = layout->wheelStep;

@@ -7,7 +7,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "presentation/UIHandler.h"
 #include "progression/LevelUpScript.h"
 #include "progression/OffLinePanel.h"
+#include "progression/PanelParts.h"
 #include "scene/AssetFiles.h"
 #include "scene/MainScene.h"
 
@@ -65,28 +65,6 @@ Rewards ReadRewards(const Json& j) {
     return rewards;
 }
 
-engine::GameObject* PartOf(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = root.Find(path);
-    if (!part) engine::Log::Error(root.Name() + ": no " + std::string(path));
-    return part;
-}
-
-template <class T>
-T* PartComponent(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = PartOf(root, path);
-    return part ? part->GetComponent<T>() : nullptr;
-}
-
-// The celebration's burst, played on collecting.
-engine::ParticleSystem* Celebration(engine::GameObject* object) {
-    if (!object) return nullptr;
-    auto& burst = object->AddComponent<engine::ParticleSystem>();
-    burst.duration = 0.5f;
-    burst.startLifetime = 1.2f;
-    burst.maxParticles = 40;
-    return &burst;
-}
-
 engine::Animator* AnimatorOn(engine::GameObject* object) {
     if (!object) return nullptr;
     auto& animator = object->AddComponent<engine::Animator>();
@@ -102,54 +80,54 @@ void AttachLevelUp(engine::Scene& scene, const LevelUpRewards& rewards) {
     level.earningSeconds = rewards.earningSeconds;
     level.gemsReward = IdleCurrency(rewards.gems);
     level.videoTimes = rewards.videoTimes;
-    level.fillObject = PartOf(*bar, "Fill");
-    level.levelFillImage = PartComponent<engine::Image>(*bar, "Fill");
-    level.currentLevelText = PartComponent<engine::Text>(*bar, "LevelText");
-    level.levelUpButton = PartOf(*bar, "LevelUpButton");
+    level.fillObject = PanelPart(*bar, "Fill");
+    level.levelFillImage = PanelPartComponent<engine::Image>(*bar, "Fill");
+    level.currentLevelText = PanelPartComponent<engine::Text>(*bar, "LevelText");
+    level.levelUpButton = PanelPart(*bar, "LevelUpButton");
 
     level.claimPanel = panel;
-    engine::GameObject* card = PartOf(*panel, "Card");
+    engine::GameObject* card = PanelPart(*panel, "Card");
     if (!card) return;
     level.claimBg = card;
-    level.currentLevelText_Top = PartComponent<engine::Text>(*card, "Badge/Level");
-    level.cowCount = PartComponent<engine::Text>(*card, "CowCount");
-    level.currentRewardText = PartComponent<engine::Text>(*card, "RewardText");
-    level.watchVideoRewardText = PartComponent<engine::Text>(*card, "VideoButton/Label");
-    if (auto* gems = PartComponent<engine::Text>(*card, "GemsText"))
+    level.currentLevelText_Top = PanelPartComponent<engine::Text>(*card, "Badge/Level");
+    level.cowCount = PanelPartComponent<engine::Text>(*card, "CowCount");
+    level.currentRewardText = PanelPartComponent<engine::Text>(*card, "RewardText");
+    level.watchVideoRewardText = PanelPartComponent<engine::Text>(*card, "VideoButton/Label");
+    if (auto* gems = PanelPartComponent<engine::Text>(*card, "GemsText"))
         gems->text = "+" + AmountText(level.gemsReward);
-    level.videoButton = PartOf(*card, "VideoButton");
-    level.noThanksButton = PartOf(*card, "NoThanksButton");
-    level.videoNotAvailableText = PartOf(*card, "VideoNotAvailable");
-    level.GemsNotAvailableText = PartOf(*card, "GemsNotAvailable");
-    level.particleObject = PartOf(*card, "Celebration");
-    level.particle = Celebration(level.particleObject);
-    if ((level.faceAnimator = AnimatorOn(PartOf(*card, "Face")))) {
+    level.videoButton = PanelPart(*card, "VideoButton");
+    level.noThanksButton = PanelPart(*card, "NoThanksButton");
+    level.videoNotAvailableText = PanelPart(*card, "VideoNotAvailable");
+    level.GemsNotAvailableText = PanelPart(*card, "GemsNotAvailable");
+    level.particleObject = PanelPart(*card, "Celebration");
+    level.particle = AddCelebration(level.particleObject);
+    if ((level.faceAnimator = AnimatorOn(PanelPart(*card, "Face")))) {
         level.faceAnimator->AddState(std::string(LevelUpScript::kFaceClip), kFaceClipLength);
         level.faceAnimator->AddState(std::string(LevelUpScript::kFaceIdle), kFaceIdleLength);
     }
-    if ((level.topAnimator = AnimatorOn(PartOf(*card, "Title"))))
+    if ((level.topAnimator = AnimatorOn(PanelPart(*card, "Title"))))
         level.topAnimator->AddState("LevelUpHeader", kHeaderLength);
 }
 
 void AttachOffline(engine::Scene& scene, const OfflineRewards& rewards) {
     engine::GameObject* root = scene.Find(kOfflinePanel);
-    engine::GameObject* card = root ? PartOf(*root, "Card") : nullptr;
+    engine::GameObject* card = root ? PanelPart(*root, "Card") : nullptr;
     if (!card) return engine::Log::Error("the offline panel is missing");
     auto& panel = root->AddComponent<OffLinePanel>();
     panel.moneyPerMinute = rewards.moneyPerMinute;
     panel.mostMinutes = rewards.mostMinutes;
     panel.videoTimes = rewards.videoTimes;
     panel.bg = card;
-    panel.offlineAwayValue = PartComponent<engine::Text>(*card, "AwayText");
-    panel.comeBackReward = PartComponent<engine::Text>(*card, "RewardText");
-    panel.comeBackReward_CollectButton = PartComponent<engine::Text>(*card, "CollectButton/Label");
-    panel.comeBackReward_10x_CollectButton = PartComponent<engine::Text>(*card, "VideoButton/Label");
-    panel.videoNotAvailableText = PartOf(*card, "VideoNotAvailable");
-    panel.particleObject = PartOf(*card, "Celebration");
-    panel.particle = Celebration(panel.particleObject);
-    if (auto* collect = PartComponent<engine::Button>(*card, "CollectButton"))
+    panel.offlineAwayValue = PanelPartComponent<engine::Text>(*card, "AwayText");
+    panel.comeBackReward = PanelPartComponent<engine::Text>(*card, "RewardText");
+    panel.comeBackReward_CollectButton = PanelPartComponent<engine::Text>(*card, "CollectButton/Label");
+    panel.comeBackReward_10x_CollectButton = PanelPartComponent<engine::Text>(*card, "VideoButton/Label");
+    panel.videoNotAvailableText = PanelPart(*card, "VideoNotAvailable");
+    panel.particleObject = PanelPart(*card, "Celebration");
+    panel.particle = AddCelebration(panel.particleObject);
+    if (auto* collect = PanelPartComponent<engine::Button>(*card, "CollectButton"))
         collect->onClick.AddListener([&panel] { panel.OnClickCollect(); });
-    if (auto* video = PartComponent<engine::Button>(*card, "VideoButton"))
+    if (auto* video = PanelPartComponent<engine::Button>(*card, "VideoButton"))
         video->onClick.AddListener([&panel] { panel.OnClick_2X_Collect(); });
     if (UIHandler* ui = scene.FindObjectOfType<UIHandler>(true)) ui->offLinePanel = root;
 }
