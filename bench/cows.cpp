@@ -59,7 +59,8 @@ BENCHMARK(BM_FarmFrame)
 // A herd bred through the game (the breeding button's call, once a calf) into a feeding area that
 // takes them all and keeps them (their stay outlasts the run): the frames while the calves walk there
 // (second argument 1), or once every one stands in it (0; inside, a cow's agent and model are off and
-// its box stays in the area's trigger). The cost per cow should not grow with the herd.
+// its box stays in the area's trigger). The cost per cow should not grow with the herd. The standing
+// runs also say how long the whole herd took to get in (game seconds from the start of the run).
 void BM_Herd(benchmark::State& state) {
     const int cows = int(state.range(0));
     const bool walking = state.range(1) == 1;
@@ -79,6 +80,7 @@ void BM_Herd(benchmark::State& state) {
         state.SkipWithError(("only " + std::to_string(fed()) + " reached feeding").c_str());
         return;
     } else {
+        state.counters["seconds_until_all_fed"] = farm.Now();
         farm.RunSeconds(5);  // settled
     }
     double moving = 0;

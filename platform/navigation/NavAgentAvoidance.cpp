@@ -8,12 +8,16 @@
 //   - overlaps are pushed apart: walkers share them, a standing agent gives way a little, and fully to a
 //     walker near its place; a disabled agent never moves;
 //   - a standing agent that was pushed (or has just arrived) pushes the standing agents it overlaps on
-//     the next steps, so a crowd gathered at one point spreads out instead of stacking up.
+//     the next steps, so a crowd gathered at one point spreads out instead of stacking up;
+//   - after the moves, walkers left overlapping are pushed apart along the surface, each by half (one
+//     against a wall takes none of it), so that whatever they chose, none walks into another: two that
+//     meet head on in a gap one body wide hold each other off there. Within a body of its place a walker
+//     may squeeze past, or a crowd sent to one point would never reach it.
 // A walker slowed for too long is let through at full pace for a while (everyone else keeps clear of
-// it), so every walker arrives; the step on which an agent arrives is never undone. Moves are applied in
-// slot order, so the result depends on nothing but the agents' state. A uniform grid, and a cap on the
-// neighbours looked at (the nearest few of the first met), keep the cost per agent flat however many
-// agents there are and however packed they stand.
+// it, and the push after the moves keeps it out of those it meets), so every walker arrives; the step on
+// which an agent arrives is never undone. Moves are applied in slot order, so the result depends on nothing
+// but the agents' state. A uniform grid, and a cap on the neighbours looked at (the nearest few of the first
+// met), keep the cost per agent flat however many agents there are and however packed they stand.
 
 #include <algorithm>
 #include <array>
@@ -216,6 +220,7 @@ float TimeToContact(Vec3 apart, Vec3 velocity, float reach) {
 
 void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     const Agent& self = agents_[index];
+    nearWalkerCounts_[index] = 0;
     const Vec3 heading = Normalized(Flat(self.velocity));
     if (heading.SqrLength() == 0) return;
     const Vec3 side{heading.z, 0, -heading.x};
@@ -234,6 +239,7 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const float distance = apart.Length();
         const bool walker = role == kWalker;
         const bool givesWay = role == kStanding && arriving;
+        if (walker) nearWalkers_[index][nearWalkerCounts_[index]++] = other;
         if (role == kStanding) PartAhead(index, other, heading, reach + kMargin);
         if (distance < reach) {
             // Overlapping now: pushed apart by shares.
@@ -310,6 +316,42 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     moves_[index] = Capped(move, kMaxSidestepShare * speed * deltaTime);
 }
 
+void NavAgentSystem::SeparateWalkers() {
+    // A push can close another gap in a packed group: a second pass, or a third, settles it.
+    bool pushed = true;
+    for (int pass = 0; pass < kSeparationPasses && pushed; ++pass) {
+        pushed = false;
+        for (std::size_t i = 0; i < agents_.size(); ++i)
+            if (roles_[i] == kWalker) pushed |= SeparateFromNearWalkers(std::uint32_t(i));
+    }
+}
+
+bool NavAgentSystem::SeparateFromNearWalkers(std::uint32_t index) {
+    Agent& self = agents_[index];
+    bool pushed = false;
+    for (int k = 0; k < nearWalkerCounts_[index]; ++k) {
+        const std::uint32_t other = nearWalkers_[index][std::size_t(k)];
+        if (roles_[other] != kWalker) continue;  // one that arrived on this step stays put
+        Agent& them = agents_[other];
+        const Vec3 apart = Flat(them.position - self.position);
+        const float reach = self.params.radius + them.params.radius;
+        const float distance2 = apart.SqrLength();
+        // Within a body of its place, a walker may have to squeeze past (the standing ones there give way).
+        if (distance2 >= reach * reach || self.remaining < reach || them.remaining < reach) continue;
+        const float distance = std::sqrt(distance2);
+        // Exactly on top of each other: part along the slot order, so the two go different ways.
+        const Vec3 away = distance > 1e-4f ? apart * (1 / distance) : Vec3{1, 0, 0};
+        // The second takes whatever a wall kept the first from taking.
+        Slide(them, away * (0.5f * (reach - distance)));
+        const float left = reach - Dot(Flat(them.position - self.position), away);
+        if (left > 0) Slide(self, away * -left);
+        Remeasure(self);
+        Remeasure(them);
+        pushed = true;
+    }
+    return pushed;
+}
+
 void NavAgentSystem::Sidestep(std::uint32_t index) {
     Agent& agent = agents_[index];
     const Vec3 move = moves_[index];
@@ -317,8 +359,7 @@ void NavAgentSystem::Sidestep(std::uint32_t index) {
     if (length2 == 0) return;
     const Vec3 before = agent.position;
     Slide(agent, move);
-    agent.remaining =
-        Distance(agent.position, agent.corners[std::size_t(agent.next)]) + agent.lengthAfterNext;
+    Remeasure(agent);
     const float achieved = Dot(Flat(agent.position - before), move) / length2;
     if (achieved >= kCutShort) return;
     const Vec3 heading = Normalized(Flat(agent.velocity));

@@ -56,6 +56,9 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         heldUp_.push_back(0);
         releases_.push_back(0);
         blocked_.push_back(0);
+        stepStarts_.emplace_back();
+        nearWalkers_.emplace_back();
+        nearWalkerCounts_.push_back(0);
         bucketItems_.push_back(0);
     }
     Agent& agent = agents_[index];
@@ -204,8 +207,9 @@ void NavAgentSystem::PlanPath(Agent& agent) {
     for (int i = agent.next; i + 1 < path.cornerCount; ++i)
         length += Distance(c[std::size_t(i)], c[std::size_t(i) + 1]);
     agent.lengthAfterNext = length;
-    agent.remaining = Distance(agent.position, c[std::size_t(agent.next)]) + length;
+    Remeasure(agent);
     agent.hasPath = true;
+    agent.offLine = false;
 }
 
 bool NavAgentSystem::Arrived(const Agent& agent) {
@@ -231,7 +235,29 @@ void NavAgentSystem::Advance(Agent& agent, float distance) {
                 ? 0.0f
                 : std::max(0.0f, agent.lengthAfterNext - Distance(corner, c[std::size_t(agent.next)]));
     }
-    agent.remaining = Distance(agent.position, c[std::size_t(agent.next)]) + agent.lengthAfterNext;
+    Remeasure(agent);
+}
+
+void NavAgentSystem::Remeasure(Agent& agent) {
+    agent.remaining =
+        Distance(agent.position, agent.corners[std::size_t(agent.next)]) + agent.lengthAfterNext;
+}
+
+void NavAgentSystem::Walk(Agent& agent, float distance) const {
+    const Vec3 from = agent.position;
+    const int nextBefore = agent.next;
+    Advance(agent, distance);
+    if (!agent.offLine) return;
+    const Vec3 target = agent.position;
+    const Vec3 reached = mesh_.MoveAlongSurface(agent.place, from, target);
+    const float missX = reached.x - target.x, missZ = reached.z - target.z;
+    if (missX * missX + missZ * missZ < 1e-6f) {
+        // Nothing in the way: the walk is Advance's, exactly; past a corner it is back on its line.
+        agent.offLine = agent.next == nextBefore;
+        return;
+    }
+    agent.position = reached;
+    Remeasure(agent);
 }
 
 void NavAgentSystem::Step(float deltaTime) {
@@ -258,11 +284,11 @@ void NavAgentSystem::Step(float deltaTime) {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
         if (roles_[i] != kWalker) continue;
-        const Vec3 before = agent.position;
+        stepStarts_[i] = agent.position;
         const float remainingBefore = agent.remaining;
         // Backing off (a negative pace) is part of the sidestep, not of the walk along the path.
         const float stride = agent.params.speed * deltaTime * std::max(0.0f, paces_[i]);
-        Advance(agent, stride);
+        Walk(agent, stride);
         // The step that brings an agent to its place is never undone by a sidestep.
         if (Arrived(agent)) {
             roles_[i] = kArriving;
@@ -271,8 +297,11 @@ void NavAgentSystem::Step(float deltaTime) {
             Sidestep(std::uint32_t(i));
             KeepOnCourse(std::uint32_t(i), remainingBefore - agent.remaining, stride, deltaTime);
         }
-        agent.velocity = (agent.position - before) / deltaTime;
     }
+    SeparateWalkers();
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        if (roles_[i] == kWalker || roles_[i] == kArriving)
+            agents_[i].velocity = (agents_[i].position - stepStarts_[i]) / deltaTime;
     ApplyGivingWay(deltaTime);
 }
 
@@ -290,8 +319,9 @@ void NavAgentSystem::KeepOnCourse(std::uint32_t index, float gained, float strid
     Request({index, agent.generation}, agent);
 }
 
-void NavAgentSystem::Slide(Agent& agent, Vec3 move) const {
+void NavAgentSystem::Slide(Agent& agent, Vec3 move) {
     agent.position = mesh_.MoveAlongSurface(agent.place, agent.position, agent.position + move);
+    agent.offLine = true;
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 // inside its stopping distance, or at its destination. Path requests wait in a queue served a fixed
 // number per step; the agent reads as path-pending meanwhile and keeps doing what it did before.
 // Walkers slow down and sidestep for the walkers they would meet and go round standing agents, who
-// give way a little (NavAgentAvoidance.cpp); one held up too long is let through, so every walker
-// arrives. Buffers are sized when an agent is added, so stepping allocates nothing.
+// give way a little (NavAgentAvoidance.cpp); walkers left overlapping after a step are pushed apart,
+// and one held up too long is let through, so every walker arrives. A walker put off the straight line
+// of its path walks along the surface until its next corner, so that it never crosses a wall. Buffers
+// are sized when an agent is added, so stepping allocates nothing.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -86,7 +89,10 @@ private:
         int cornerCount = 0;
         int next = 0;               // the corner being walked to
         float lengthAfterNext = 0;  // path length from corners[next] to the end
-        NavPlace place;             // where its last sidestep or push left it, with the polygon there
+        NavPlace place;             // where its last move along the surface left it, with the polygon
+        // Put off the straight line between its corners (a sidestep, a push): a wall may stand between it
+        // and its next corner, so it walks along the surface until it reaches that corner.
+        bool offLine = false;
     };
 
     Agent* Find(NavAgentId id);
@@ -96,6 +102,9 @@ private:
     void PlanPath(Agent& agent);
     static bool Arrived(const Agent& agent);
     static void Advance(Agent& agent, float distance);
+    // Advance, along the surface for one off its line: where no wall is in the way, exactly Advance.
+    void Walk(Agent& agent, float distance) const;
+    static void Remeasure(Agent& agent);
     // What an agent is to the avoidance this step.
     enum Role : char {
         kNone,      // not live
@@ -126,7 +135,7 @@ private:
     // while, so that what it plans is what it can do.
     void Sidestep(std::uint32_t index);
     // Moves the agent along the surface from where it stands, starting from its kept polygon.
-    void Slide(Agent& agent, Vec3 move) const;
+    void Slide(Agent& agent, Vec3 move);
     // A sidestep can put a wall between a walker and its next corner, which it then walks into on every
     // step: one that gains at most kLeastProgress of its stride for kBlockedLimit seconds asks for a new
     // path from where it stands.
@@ -135,6 +144,11 @@ private:
     static constexpr float kBlockedLimit = 0.5f;
     // Moves the standing agents out of the way (at most at walking pace).
     void ApplyGivingWay(float deltaTime);
+    // Pushes apart, each by half and along the surface, the walkers that this step's moves left
+    // overlapping, so that none walks into another whatever it chose (a let-through one included).
+    void SeparateWalkers();
+    bool SeparateFromNearWalkers(std::uint32_t index);
+    static constexpr int kSeparationPasses = 3;
 
     const NavMesh& mesh_;
     int pathRequestsPerStep_;
@@ -156,6 +170,10 @@ private:
     std::vector<float> heldUp_;           // seconds a walker has been slowed for in a row
     std::vector<float> releases_;         // seconds a let-through walker still walks at full pace
     std::vector<float> blocked_;          // seconds a walker has made no headway for in a row
+    std::vector<Vec3> stepStarts_;        // where each walker stood before this step's moves
+    // The walkers among each walker's neighbours this step (SeparateWalkers looks at them only).
+    std::vector<std::array<std::uint32_t, kMaxNeighbours>> nearWalkers_;
+    std::vector<unsigned char> nearWalkerCounts_;
     std::uint64_t heldUpReleases_ = 0;
     std::uint64_t blockedReplans_ = 0;
     std::vector<int> bucketStart_;

@@ -22,6 +22,16 @@ constexpr Vec3 kNearSearchExtents{2.0f, 4.0f, 2.0f};
 constexpr int kMaxVisited = 16;
 // Closer than 1 mm, horizontally, counts as the same point.
 constexpr float kSamePointSquared = 1e-6f;
+// How far from a place the wall-free disc around it is looked for, and how far a walker goes on from
+// the disc's centre before it is looked for again (near a wall the disc is small, and looking for it
+// on every move would cost more than the moves it saves).
+constexpr float kClearSearch = 2.0f;
+constexpr float kClearRefresh = 0.5f;
+
+float FlatDistanceSquared(Vec3 a, Vec3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
 
 using DtVec = std::array<float, 3>;
 DtVec ToDt(Vec3 v) {
@@ -364,6 +374,18 @@ NavPathResult NavMesh::FindPath(Vec3 from, Vec3 to, std::span<Vec3> corners) con
     return {complete && !cut ? NavPathStatus::Complete : NavPathStatus::Partial, cornerCount};
 }
 
+void NavMesh::FindClearDisc(NavPlace& place) const {
+    const DtVec center = ToDt(place.point);
+    float distance = 0;
+    float hit[3], normal[3];
+    if (dtStatusFailed(query_->findDistanceToWall(place.polygon, center.data(), kClearSearch, &filter_,
+                                                  &distance, hit, normal)))
+        distance = 0;
+    place.clearCenter = place.point;
+    // A hair inside the nearest wall, so that a move to the disc's rim still ends on the mesh.
+    place.clearRadius = std::max(0.0f, distance - 0.01f);
+}
+
 Vec3 NavMesh::MoveAlongSurface(Vec3 from, Vec3 to) const {
     NavPlace place;
     return MoveAlongSurface(place, from, to);
@@ -390,6 +412,10 @@ dtPolyRef NavMesh::PolygonAt(const NavPlace& place, Vec3 p) const {
 }
 
 Vec3 NavMesh::MoveAlongSurface(NavPlace& place, Vec3 from, Vec3 to) const {
+    const float clear2 = place.clearRadius * place.clearRadius;
+    if (place.polygon && place.build == build_ && FlatDistanceSquared(place.clearCenter, from) < clear2 &&
+        FlatDistanceSquared(place.clearCenter, to) < clear2)
+        return to;
     const dtPolyRef start = PolygonAt(place, from);
     if (!start) return from;
     const DtVec startPos = ToDt(from), endPos = ToDt(to);
@@ -403,7 +429,12 @@ Vec3 NavMesh::MoveAlongSurface(NavPlace& place, Vec3 from, Vec3 to) const {
     const dtPolyRef end = visited[visitedCount - 1];
     float height = result[1];
     query_->getPolyHeight(end, result, &height);
-    place = {{result[0], height, result[2]}, end, build_};
+    const bool kept = place.polygon && place.build == build_;
+    const Vec3 center = place.clearCenter;
+    const float radius = place.clearRadius;
+    place = {{result[0], height, result[2]}, end, build_, center, radius};
+    if (!kept || FlatDistanceSquared(center, place.point) > kClearRefresh * kClearRefresh)
+        FindClearDisc(place);
     return place.point;
 }
 

@@ -39,6 +39,10 @@ struct NavPlace {
     Vec3 point;
     dtPolyRef polygon = 0;    // 0: not known yet
     std::uint32_t build = 0;  // the mesh build the polygon belongs to
+    // A disc around `clearCenter` with no wall in it: a move that starts and ends inside it is the
+    // straight move, with no query (most of a walker's moves, away from walls).
+    Vec3 clearCenter;
+    float clearRadius = 0;
 };
 
 struct NavPathResult {
@@ -98,6 +102,8 @@ private:
     // The polygon under p, followed from the kept place when it still belongs to this build, else
     // searched for; 0 when p is off the mesh.
     dtPolyRef PolygonAt(const NavPlace& place, Vec3 p) const;
+    // Sets the place's wall-free disc around its point.
+    void FindClearDisc(NavPlace& place) const;
 
     struct MeshDeleter {
         void operator()(dtNavMesh* mesh) const;

@@ -332,6 +332,29 @@ TEST(NavAgentCrowdTest, StreamsCrossingAndMeetingHeadOnKeepApartAndAllArrive) {
     }
 }
 
+TEST(NavAgentCrowdTest, WalkersMeetingInAOneBodyWideGapTakeTurnsAndAllArrive) {
+    // Two walls across z = 0 leave a gap 1.5 m wide, room for one 1 m body: six walkers from each side
+    // must pass through it one at a time, and the gap is the only way.
+    NavMesh gapped;
+    ASSERT_TRUE(gapped.Build(FieldGround(), std::vector<NavBox>{{{-10.375f, 1, 0}, {19.25f, 2, 1}},
+                                                                {{10.375f, 1, 0}, {19.25f, 2, 1}}}));
+    NavAgentSystem crowd{gapped};
+    std::vector<NavAgentId> ids;
+    for (int i = 0; i < 6; ++i)
+        for (const float side : {-1.0f, 1.0f}) {
+            ids.push_back(crowd.Add({-5 + 2 * float(i), 0, 6 * side}, {.speed = 3.5f}));
+            crowd.SetDestination(ids.back(), {5 - 2 * float(i), 0, -6 * side});
+        }
+    float closest = 100;
+    for (int step = 0; step < 3600; ++step) {
+        crowd.Step(kDt);
+        closest = std::min(closest, ClosestWalkingPair(crowd, ids));
+    }
+    EXPECT_GE(closest, 0.9f) << "no walker through another";
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(crowd.RemainingDistance(ids[i]), 0.0f) << "walker " << i;
+}
+
 TEST_F(NavAgentSystemTest, AHerdStandingAtAWalkersPlaceMakesWayForIt) {
     // A cow sent into the middle of a standing herd: the herd parts, nobody is walked through.
     std::vector<NavAgentId> herd;
