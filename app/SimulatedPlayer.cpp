@@ -139,22 +139,11 @@ void SimulatedPlayer::Leave(GameSession& session) {
 }
 
 void SimulatedPlayer::CollectOffline(engine::Scene& scene) {
-    if (auto* panel = scene.FindObjectOfType<OffLinePanel>(); panel && !panel->Collected())
-        panel->OnClickCollect();
-}
-
-LevelUpScript* SimulatedPlayer::LevelScript(engine::Scene& scene) {
-    // The scene has one: the one a search would find while it is active.
-    if (engine::GameObject* object = levelScriptObject_ ? scene.Resolve(levelScriptObject_) : nullptr)
-        if (auto* level = object->GetComponent<LevelUpScript>(); level && level->IsActiveAndEnabled())
-            return level;
-    auto* level = scene.FindObjectOfType<LevelUpScript>();
-    levelScriptObject_ = level ? level->gameObject().Id() : 0;
-    return level;
+    if (auto* panel = offlinePanel_.Find(scene); panel && !panel->Collected()) panel->OnClickCollect();
 }
 
 void SimulatedPlayer::ClaimLevel(engine::Scene& scene, std::uint64_t frame) {
-    auto* level = LevelScript(scene);
+    auto* level = levelScript_.Find(scene);
     if (!level || !level->isLevelUpPanelOpen || level->Closing()) {
         videoAskedAt_.reset();
         return;
@@ -171,14 +160,14 @@ void SimulatedPlayer::ClaimLevel(engine::Scene& scene, std::uint64_t frame) {
 }
 
 void SimulatedPlayer::FollowFirstRunPanel(engine::Scene& scene) {
-    if (auto* panel = scene.FindObjectOfType<TutorialPanel>()) panel->OnClickTutorialHand();
+    if (auto* panel = firstRunPanel_.Find(scene)) panel->OnClickTutorialHand();
 }
 
 void SimulatedPlayer::TendTheFarm(engine::Scene& scene) {
     CharacterHandler* farm = CharacterHandler::Instance();
     if (!farm) return;
     if (farm->ChechIfCowCanGenerateFromBreeding())
-        if (auto* bar = scene.FindObjectOfType<BottomHUD>()) bar->OnClickBlackCowButton();
+        if (auto* bar = bottomBar_.Find(scene)) bar->OnClickBlackCowButton();
     farm->SendAllCowToMilking();
     farm->SendAllCowToMeatFactory();
     farm->OnTapMilkContainer();

@@ -12,16 +12,16 @@
 #include <optional>
 #include <string_view>
 
+#include "app/OnlyOfType.h"
 #include "economy/IdleCurrency.h"
 #include "services/GameSession.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace dalvony {
 
+class BottomHUD;
 class LevelUpScript;
+class OffLinePanel;
+class TutorialPanel;
 
 enum class PlayerKind { Idle, Casual, Greedy };
 
@@ -54,8 +54,6 @@ private:
     bool BuyBestUpgrade();
     void WatchOfferedVideos();
     void ClaimLevel(engine::Scene& scene, std::uint64_t frame);
-    // The level reward's script, found by a scene search once and then through its object.
-    LevelUpScript* LevelScript(engine::Scene& scene);
     void Leave(GameSession& session);
     void CollectOffline(engine::Scene& scene);
     void Pay(const IdleCurrency& before);
@@ -63,7 +61,10 @@ private:
     PlayerKind kind_;
     IdleCurrency spent_;
     std::optional<std::uint64_t> videoAskedAt_;  // of the level reward open now
-    engine::ObjectId levelScriptObject_ = 0;
+    OnlyOfType<LevelUpScript> levelScript_;
+    OnlyOfType<TutorialPanel> firstRunPanel_;
+    OnlyOfType<BottomHUD> bottomBar_;
+    OnlyOfType<OffLinePanel> offlinePanel_;
 };
 
 }  // namespace dalvony
