@@ -707,7 +707,7 @@ private:
     struct StationLock {
         const StoredInt* flag;
         LockCost* cost;
-        IdleCurrency price;
+        const IdleCurrency* price;  // the store's, not a copy: the locks are shown every frame
     };
     std::array<StationLock, kLockableStations> Locks();
 
@@ -787,7 +787,7 @@ private:
     struct UpgradeHint;
     struct UnlockHint;
     PurchaseRefusal CanUnlock(const StationUnlock& station) const;
-    IdleCurrency UnlockPrice(const StationUnlock& station) const;
+    const IdleCurrency& UnlockPrice(const StationUnlock& station) const;
     void Unlock(const StationUnlock& station);
     void MilkingBought();
     void MilkPackagingBought();

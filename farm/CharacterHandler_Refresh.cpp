@@ -90,7 +90,7 @@ void CharacterHandler::RefreshLocks() {
     const IdleCurrency money = Money();
     for (const StationLock& lock : Locks()) {
         if (lock.flag->Get() != 0) continue;
-        const bool affordable = Affordable(money, lock.price);
+        const bool affordable = Affordable(money, *lock.price);
         if (lock.cost->background) lock.cost->background->color = affordable ? enableColor : disableColor;
         engine::Component* pulse = lock.cost->pulse;
         if (!pulse) continue;

@@ -108,6 +108,8 @@ void CharacterHandler::SaveLevelData() {
     // Before the files were read the records in memory are the scene's empty ones: writing them
     // would wipe the player's farm.
     if (!savedDataRead_) return;
+    for (const CharacterRecord& record : walkingCharacterData.walkingCharacterList)
+        if (record) record->WriteTurn();
     engine::DataFolder& data = engine::Engine::Current().Data();
     // The path line tells that the save went through (a failure has logged why instead).
     if (data.Replace(kWalkingCharacterFile, engine::ToJson(walkingCharacterData)))

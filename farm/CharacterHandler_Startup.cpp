@@ -86,7 +86,7 @@ void CharacterHandler::ShowOpeningPhaseOrFarm() {
 void CharacterHandler::WriteLockCosts() {
     lockCostNotation_ = CurrentNotation();
     for (const StationLock& lock : Locks()) {
-        if (lock.cost->label) lock.cost->label->text = AmountText(lock.price);
+        if (lock.cost->label) lock.cost->label->text = AmountText(*lock.price);
     }
 }
 

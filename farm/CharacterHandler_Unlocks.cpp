@@ -182,15 +182,15 @@ std::array<CharacterHandler::StationLock, CharacterHandler::kLockableStations> C
     std::array<StationLock, kLockableStations> locks;
     for (std::size_t i = 0; i < locks.size(); ++i) {
         const StationUnlock& station = *StationUnlock::kLockable[i];
-        locks[i] = {&(this->*station.flag), &(this->*station.cost), UnlockPrice(station)};
+        locks[i] = {&(this->*station.flag), &(this->*station.cost), &UnlockPrice(station)};
     }
     return locks;
 }
 
-IdleCurrency CharacterHandler::UnlockPrice(const StationUnlock& station) const {
+const IdleCurrency& CharacterHandler::UnlockPrice(const StationUnlock& station) const {
     static const UpgradableItem kNoPrices{};
     const DataStructure* store = DataStructure::Instance();
-    return (store ? store->baseValue : kNoPrices).*station.price;
+    return (store ? &store->baseValue : &kNoPrices)->*station.price;
 }
 
 // ---- the query -----------------------------------------------------------------------------------

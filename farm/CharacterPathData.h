@@ -2,6 +2,7 @@
 // The saved state of one walking cow or product item. Its agent holds the record and changes it in place.
 
 #include <cstdint>
+#include <optional>
 
 #include "farm/CharacterColor.h"
 #include "farm/CharacterType.h"
@@ -23,6 +24,14 @@ struct CharacterPathData {
     engine::Vec3 currentPosition;
     engine::Vec3 currentRotation;  // local Euler angles in degrees
     CharacterColor _color = CharacterColor::Black;
+
+    // Not saved itself: the cow's local rotation at its last frame, turned into currentRotation when the
+    // record is written (WriteTurn), since working out Euler angles on every frame of every turning cow
+    // cost more than the rest of its record.
+    std::optional<engine::Quat> turnToWrite;
+    void WriteTurn() {
+        if (turnToWrite) currentRotation = turnToWrite->EulerAngles(), turnToWrite.reset();
+    }
 };
 
 DALVONY_RECORD(CharacterPathData, characterType, currentTime, remainTimeToStay, subPathNumber, milkStandIndex,

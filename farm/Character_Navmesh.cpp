@@ -88,7 +88,8 @@ void Character_Navmesh::Update() {
     }
     CountDownStay(record, engine::Time().deltaTime);
     record.currentPosition = transform().Position();
-    record.currentRotation = transform().LocalEulerAngles();
+    // The transform's Euler angles are those of its rotation (a cow's is only ever set as a rotation).
+    record.turnToWrite = transform().LocalRotation();
 }
 
 void Character_Navmesh::TakeArrival() {

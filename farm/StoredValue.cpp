@@ -18,8 +18,7 @@ constexpr std::string_view kFalse = "false";
 
 }  // namespace
 
-int StoredInt::Get() const {
-    if (cached_) return *cached_;
+int StoredInt::Load() const {
     const int stored = Prefs().GetInt(key_, 0);
     cached_ = stored;
     if (stored < 0 || stored > most_) {
@@ -36,14 +35,12 @@ void StoredInt::Set(int value) {
     Prefs().SetInt(key_, value);
 }
 
-bool StoredFlag::Get() const {
-    if (!cached_) {
-        const std::string text = Prefs().GetString(key_, kFalse);
-        if (text != kTrue && text != kFalse)
-            engine::Log::Warning("preference \"" + std::string(key_) + "\" holds \"" + text +
-                                 "\"; read as false");
-        cached_ = text == kTrue;
-    }
+bool StoredFlag::Load() const {
+    const std::string text = Prefs().GetString(key_, kFalse);
+    if (text != kTrue && text != kFalse)
+        engine::Log::Warning("preference \"" + std::string(key_) + "\" holds \"" + text +
+                             "\"; read as false");
+    cached_ = text == kTrue;
     return *cached_;
 }
 

@@ -20,13 +20,16 @@ public:
     explicit constexpr StoredInt(std::string_view key, int most = kMostStoredCount)
         : key_(key), most_(most) {}
 
-    int Get() const;
+    // Inline while the value is kept: the farm's waiting items read counters on every frame.
+    int Get() const { return cached_ ? *cached_ : Load(); }
     void Set(int value);
     void Add(int delta) { Set(Get() + delta); }
     void Forget() { cached_.reset(); }
     std::string_view Key() const { return key_; }
 
 private:
+    int Load() const;
+
     std::string_view key_;
     int most_;
     mutable std::optional<int> cached_;
@@ -39,12 +42,14 @@ class StoredFlag {
 public:
     explicit constexpr StoredFlag(std::string_view key) : key_(key) {}
 
-    bool Get() const;
+    bool Get() const { return cached_ ? *cached_ : Load(); }
     void Set(bool value);
     void Forget() { cached_.reset(); }
     std::string_view Key() const { return key_; }
 
 private:
+    bool Load() const;
+
     std::string_view key_;
     mutable std::optional<bool> cached_;
 };

@@ -9,10 +9,13 @@
 namespace dalvony {
 namespace {
 
-std::optional<engine::Rect> ShownRect(const engine::GameObject* object) {
-    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    return rect ? rect->ScreenRect() : std::nullopt;
+const engine::RectTransform* RectOf(const engine::GameObject* object) {
+    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+std::optional<engine::Rect> ShownRect(const engine::RectTransform* rect) {
+    if (!rect || !rect->gameObject().ActiveInHierarchy()) return std::nullopt;
+    return rect->ScreenRect();
 }
 
 // How far [low, high] must move to lie within [min, max]; a span longer than the room keeps its low
@@ -26,16 +29,18 @@ float Into(float low, float high, float min, float max) {
 
 void KeepOnScreen::Start() {
     home = transform().Position();
+    rect_ = RectOf(&gameObject());
+    topRect_ = RectOf(topBar);
+    bottomRect_ = RectOf(bottomBar);
 }
 
 void KeepOnScreen::LateUpdate() {
     const engine::Camera* camera = engine::Camera::Main();
     transform().SetPosition(home);
-    const auto* rect = GetComponent<engine::RectTransform>();
-    const std::optional<engine::Rect> shown = rect ? rect->ScreenRect() : std::nullopt;
+    const std::optional<engine::Rect> shown = rect_ ? rect_->ScreenRect() : std::nullopt;
     if (!camera || !camera->orthographic || !shown) return;
     const float width = float(engine::Screen::Width()), height = float(engine::Screen::Height());
-    const std::optional<engine::Rect> top = ShownRect(topBar), bottom = ShownRect(bottomBar);
+    const std::optional<engine::Rect> top = ShownRect(topRect_), bottom = ShownRect(bottomRect_);
     const float floor = bottom ? std::max(0.0f, bottom->y + bottom->height) : 0;
     const float ceiling = top ? std::min(height, top->y) : height;
     const float dx = Into(shown->x, shown->x + shown->width, 0, width);

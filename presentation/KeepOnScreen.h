@@ -6,6 +6,10 @@
 #include "platform/core/Math.h"
 #include "scene/SceneBinding.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace dalvony {
 
 class KeepOnScreen : public engine::Behaviour<KeepOnScreen> {
@@ -25,6 +29,10 @@ public:
 
 private:
     engine::Vec3 home;
+    // Its own rectangle and the bars', kept from Start: UI objects keep theirs.
+    const engine::RectTransform* rect_ = nullptr;
+    const engine::RectTransform* topRect_ = nullptr;
+    const engine::RectTransform* bottomRect_ = nullptr;
 };
 
 }  // namespace dalvony

@@ -16,7 +16,8 @@ void LookAtObj::OnEnable() {
 // everything along its own forward, so facing it is turning as it is turned.
 void LookAtObj::LateUpdate() {
     if (!obj) return;
-    if (const auto* camera = obj->GetComponent<engine::Camera>(); camera && camera->orthographic) {
+    if (obj != cameraOf_) camera_ = obj->GetComponent<engine::Camera>(), cameraOf_ = obj;
+    if (camera_ && camera_->orthographic) {
         transform().SetRotation(obj->transform().Rotation());
         return;
     }

@@ -3,6 +3,10 @@
 
 #include "platform/core/Component.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace dalvony {
 
 class LookAtObj : public engine::Behaviour<LookAtObj> {
@@ -11,6 +15,11 @@ public:
     void LateUpdate() override;
 
     engine::GameObject* obj = nullptr;
+
+private:
+    // The target's camera, if it is one, kept while the target is the same object.
+    const engine::GameObject* cameraOf_ = nullptr;
+    const engine::Camera* camera_ = nullptr;
 };
 
 }  // namespace dalvony

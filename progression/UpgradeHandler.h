@@ -53,6 +53,9 @@ struct UpgradePage {
     engine::Image* upgradeBg_FillImage = nullptr;  // its border, filling during the cooldown
     engine::GameObject* upgradeArrow = nullptr;
     engine::Transform* cameraRef = nullptr;
+    // The button's image, kept while the button is the same object (the buttons' look is set every frame).
+    const engine::GameObject* upgradeBgImageOf = nullptr;
+    engine::Image* upgradeBgImage = nullptr;
 };
 
 // A sprite with its tint, as the upgrade buttons switch between them.

@@ -144,7 +144,11 @@ void UpgradeHandler::SetButtonState(UpgradePage& page, std::size_t index, Purcha
         SetShown(page.upgradeArrow, buyable);
         isUpgradeButtonInteractable[index] = buyable;
     }
-    auto* image = page.upgradeBg ? page.upgradeBg->GetComponent<engine::Image>() : nullptr;
+    if (page.upgradeBg != page.upgradeBgImageOf) {
+        page.upgradeBgImage = page.upgradeBg ? page.upgradeBg->GetComponent<engine::Image>() : nullptr;
+        page.upgradeBgImageOf = page.upgradeBg;
+    }
+    engine::Image* image = page.upgradeBgImage;
     if (!image) return;
     const ButtonLook& look = refusal == PurchaseRefusal::None ? buttonEnableSprite : buttonDisableSprite;
     if (image->sprite != look.sprite) image->sprite = look.sprite;
