@@ -129,8 +129,10 @@ void NavAgentSystem::BuildGrid() {
     bucketStart_[std::size_t(buckets_)] = placed;
     for (std::size_t i = agents_.size(); i-- > 0;) {
         if (roles_[i] == kNone) continue;
-        int& slot = bucketStart_[std::size_t(Bucket(cells_[i].first, cells_[i].second, buckets_))];
-        bucketItems_[std::size_t(--slot)] = std::uint32_t(i);
+        const auto [cx, cz] = cells_[i];
+        int& slot = bucketStart_[std::size_t(Bucket(cx, cz, buckets_))];
+        const Vec3 p = agents_[i].position;
+        bucketItems_[std::size_t(--slot)] = {std::uint32_t(i), cx, cz, p.x, p.z};
     }
 }
 
@@ -147,12 +149,13 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
         const int b = Bucket(cx + dx, cz + dz, buckets_);
         for (int k = bucketStart_[std::size_t(b)];
              k < bucketStart_[std::size_t(b) + 1] && scanned < kMaxScanned; ++k) {
-            const std::uint32_t other = bucketItems_[std::size_t(k)];
+            const GridItem& item = bucketItems_[std::size_t(k)];
             // Other cells can share a bucket; only the true neighbour cell counts, once.
-            if (other == index || cells_[other] != std::pair{cx + dx, cz + dz}) continue;
+            if (item.index == index || item.cx != cx + dx || item.cz != cz + dz) continue;
             ++scanned;
-            const Vec3 apart = agents_[other].position - at;
-            const float distance2 = apart.x * apart.x + apart.z * apart.z;
+            const std::uint32_t other = item.index;
+            const float apartX = item.x - at.x, apartZ = item.z - at.z;
+            const float distance2 = apartX * apartX + apartZ * apartZ;
             if (found == kMaxNeighbours && distance2 >= nearestDistance2[kMaxNeighbours - 1]) continue;
             int slot = found < kMaxNeighbours ? found++ : kMaxNeighbours - 1;
             for (; slot > 0 && nearestDistance2[std::size_t(slot) - 1] > distance2; --slot) {
@@ -191,27 +194,28 @@ void NavAgentSystem::ApplyGivingWay(float deltaTime) {
 
 namespace {
 
-// Someone a walker must keep clear of this step: where they are from it, how close the two may come,
-// how they moved on the last step, whether they take half of the turn away (a walker) or none, and
-// whether they stand (gone round, never waited for: standing agents give way instead).
+// Someone a walker must keep clear of this step, in the walker's frame (along its heading, and to its
+// side): where they are, how close the two may come (gap2: the squared distance beyond that; touching:
+// the least closing speed that still counts when they already touch), and how the closing velocity
+// follows from a candidate's pace and sidestep (closing = pace * perPace + sideways * perSide + fixed).
+// Against a walker the test is reciprocal, each taking half of the turn away; a standing agent is gone
+// round, never waited for, so slowing down does not count against it (perPace 0).
 struct Obstacle {
-    Vec3 apart;
-    float reach = 0;
-    Vec3 velocity;
-    bool reciprocal = false;
-    bool standing = false;
+    float aheadDistance, sideDistance;
+    float gap2, touching;
+    float perPace, perSide;
+    float fixedAhead, fixedSide;
 };
 
-// Seconds until a mover at the origin with `velocity` comes within `reach` of a point `apart`; the
+// Seconds until a candidate with the given closing velocity comes within reach of the obstacle; the
 // horizon when it never does (or is moving away from an overlap), 0 when it is overlapping and closing.
-float TimeToContact(Vec3 apart, Vec3 velocity, float reach) {
-    const float along = Dot(apart, velocity);
-    const float gap2 = apart.SqrLength() - reach * reach;
+float TimeToContact(const Obstacle& o, float closingAhead, float closingSide) {
+    const float along = o.aheadDistance * closingAhead + o.sideDistance * closingSide;
     // Already touching: only closing in further counts (the overlap itself is pushed apart).
-    if (gap2 < 0) return along > kClosingSpeed * std::sqrt(apart.SqrLength()) ? 0.0f : kHorizon;
+    if (o.gap2 < 0) return along > o.touching ? 0.0f : kHorizon;
     if (along <= 0) return kHorizon;
-    const float speed2 = velocity.SqrLength();
-    const float discriminant = along * along - speed2 * gap2;
+    const float speed2 = closingAhead * closingAhead + closingSide * closingSide;
+    const float discriminant = along * along - speed2 * o.gap2;
     if (discriminant < 0) return kHorizon;
     return std::min(kHorizon, (along - std::sqrt(discriminant)) / speed2);
 }
@@ -225,8 +229,11 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     if (heading.SqrLength() == 0) return;
     const Vec3 side{heading.z, 0, -heading.x};
     const float speed = self.params.speed;
-    std::array<Obstacle, kMaxNeighbours> obstacles;
+    // The candidate velocities: a share of the path's pace ahead and of half of it to either side.
+    const float currentAhead = speed * paces_[index], currentSide = speed * sideways_[index];
+    std::array<Obstacle, kMaxNeighbours> obstacles;  // only the first obstacleCount are written and read
     int obstacleCount = 0;
+    bool onlyStanding = true;
     Vec3 push;
     // Standing agents on a walker's way step aside ahead of it; a walker near its place does not go
     // round them at all, and pushes aside those it touches.
@@ -236,38 +243,48 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const Role role = Role(roles_[other]);
         const float reach = self.params.radius + them.params.radius;
         const Vec3 apart = Flat(them.position - self.position);
-        const float distance = apart.Length();
+        const float distance2 = apart.SqrLength();
         const bool walker = role == kWalker;
         const bool givesWay = role == kStanding && arriving;
         if (walker) nearWalkers_[index][nearWalkerCounts_[index]++] = other;
         if (role == kStanding) PartAhead(index, other, heading, reach + kMargin);
-        if (distance < reach) {
+        if (distance2 < reach * reach) {
             // Overlapping now: pushed apart by shares.
+            const float distance = std::sqrt(distance2);
             const float selfShare = walker ? 0.5f : role == kStanding ? (givesWay ? 0.0f : 0.5f) : 1.0f;
             const Vec3 away = distance > 1e-4f ? apart * (-1 / distance) : side;
             const float overlap = reach - distance;
             push += away * (overlap * selfShare);
             if (role == kStanding) moves_[other] += away * (-overlap * (1 - selfShare));
         }
+        if (givesWay) return;
         // A walker let through is kept clear of by everyone else, as if it could not turn.
-        if (!givesWay)
-            obstacles[std::size_t(obstacleCount++)] = {apart, reach + kMargin, lastVelocities_[other],
-                                                       walker && releases_[other] <= 0, !walker};
+        const bool reciprocal = walker && releases_[other] <= 0;
+        const bool standing = !walker;
+        // Nobody but those gone round: slowing down never helps, so only the full pace is tried.
+        onlyStanding = onlyStanding && standing;
+        const Vec3 v = lastVelocities_[other];
+        const float theirAhead = v.x * heading.x + v.z * heading.z, theirSide = v.x * side.x + v.z * side.z;
+        const float k = reciprocal ? 2.0f : 1.0f;
+        const float keep = reach + kMargin;
+        Obstacle& o = obstacles[std::size_t(obstacleCount++)];
+        o.aheadDistance = Dot(apart, heading);
+        o.sideDistance = Dot(apart, side);
+        o.gap2 = distance2 - keep * keep;
+        o.touching = o.gap2 < 0 ? kClosingSpeed * std::sqrt(distance2) : 0.0f;
+        o.perPace = standing ? 0.0f : k * speed;
+        o.perSide = k * speed;
+        o.fixedAhead = (standing ? speed : 0.0f) - theirAhead - (reciprocal ? currentAhead : 0.0f);
+        o.fixedSide = -theirSide - (reciprocal ? currentSide : 0.0f);
     });
-    // The candidate velocities: a share of the path's pace ahead and of half of it to either side.
-    const Vec3 current = heading * (speed * paces_[index]) + side * (speed * sideways_[index]);
     // The first contact within the horizon at this velocity; any time below `enough` already rules the
     // velocity out, so the search stops there.
     const auto soonest = [&](float pace, float sideways, float enough) {
-        const Vec3 velocity = heading * (speed * pace) + side * (speed * sideways);
         float first = kHorizon;
         for (int k = 0; k < obstacleCount && first >= enough; ++k) {
             const Obstacle& o = obstacles[std::size_t(k)];
-            // A standing agent is gone round, never waited for: slowing down does not count against it.
-            const Vec3 own = o.standing ? velocity + heading * (speed * (1 - pace)) : velocity;
-            // Reciprocal: each walker of a pair takes half of the turn away from the other.
-            const Vec3 closing = o.reciprocal ? own * 2 - current - o.velocity : own - o.velocity;
-            first = std::min(first, TimeToContact(o.apart, closing, o.reach));
+            first = std::min(
+                first, TimeToContact(o, pace * o.perPace + o.fixedAhead, sideways * o.perSide + o.fixedSide));
         }
         return first;
     };
@@ -289,7 +306,7 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const bool letThrough = releases_[index] > 0;
         const float wallSide = wallTimes_[index] > 0 ? float(wallSides_[index]) : 0.0f;
         for (const float pace : kPaces) {
-            if (letThrough && pace < 1) break;
+            if ((letThrough || onlyStanding) && pace < 1) break;
             for (const float sideways : kSideways) {
                 if (sideways * wallSide > 0 || (pace == 1 && sideways == 0)) continue;
                 const float base = price(pace, sideways);

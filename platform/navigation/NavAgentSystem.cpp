@@ -59,7 +59,7 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         stepStarts_.emplace_back();
         nearWalkers_.emplace_back();
         nearWalkerCounts_.push_back(0);
-        bucketItems_.push_back(0);
+        bucketItems_.emplace_back();
     }
     Agent& agent = agents_[index];
     agent.live = true;

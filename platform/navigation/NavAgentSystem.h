@@ -177,7 +177,14 @@ private:
     std::uint64_t heldUpReleases_ = 0;
     std::uint64_t blockedReplans_ = 0;
     std::vector<int> bucketStart_;
-    std::vector<std::uint32_t> bucketItems_;
+    // What the neighbour search reads of an agent, side by side in bucket order: no look-up into the
+    // agents themselves until one is among the nearest.
+    struct GridItem {
+        std::uint32_t index;
+        int cx, cz;
+        float x, z;
+    };
+    std::vector<GridItem> bucketItems_;
     float cellSize_ = 1.0f;
     int buckets_ = 0;  // in use by the grid of this step
     int liveCount_ = 0;

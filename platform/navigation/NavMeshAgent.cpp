@@ -13,8 +13,15 @@ namespace {
 // precision) is a placement by the game.
 constexpr float kPlacementTolerance = 1e-4f;
 
+// Facing a direction this close (the square of the tangent of 0.05 degrees) needs no turn.
+constexpr float kSameFacingSquared = 7.6e-7f;
+
 float YawOf(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * kRad2Deg;
+}
+
+Vec3 ForwardOf(Quat q) {
+    return {2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)};
 }
 
 }  // namespace
@@ -128,13 +135,21 @@ void NavMeshAgent::FollowAgent(float deltaTime) {
 void NavMeshAgent::TurnToward(Vec3 direction, float deltaTime) {
     // Reading the yaw back from the rotation costs more than the rest of the step: do it only when
     // something else turned the object.
-    if (!(transform().Rotation() == lastRotation_)) yaw_ = YawOf(transform().Forward());
+    if (!(transform().Rotation() == lastRotation_)) {
+        facing_ = transform().Forward();
+        yaw_ = YawOf(facing_);
+    }
+    // A walker on a straight line faces where it goes already: no angle is worked out at all.
+    const float ahead = facing_.x * direction.x + facing_.z * direction.z;
+    const float across = facing_.x * direction.z - facing_.z * direction.x;
+    if (ahead > 0 && across * across <= kSameFacingSquared * ahead * ahead) return;
     const float wanted = Repeat(YawOf(direction) - yaw_ + 180.0f, 360.0f) - 180.0f;
     if (wanted == 0) return;
     const float maxTurn = std::max(0.0f, angularSpeed_ * deltaTime);
     yaw_ += std::clamp(wanted, -maxTurn, maxTurn);
     transform().SetRotation(Quat::AngleAxis(yaw_, Vec3::Up()));
     lastRotation_ = transform().Rotation();
+    facing_ = ForwardOf(lastRotation_);
 }
 
 }  // namespace engine

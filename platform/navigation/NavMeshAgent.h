@@ -71,8 +71,9 @@ private:
     NavigationSystem* system_ = nullptr;
     NavAgentId id_;
     Vec3 lastPosition_;  // where the object stood after the last step
-    Quat lastRotation_;  // the rotation it was last given, and its yaw in degrees
+    Quat lastRotation_;  // the rotation it was last given, its yaw in degrees and where it faces
     float yaw_ = 0;
+    Vec3 facing_ = Vec3::Forward();
 };
 
 }  // namespace engine
