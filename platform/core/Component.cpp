@@ -2,10 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,6 +27,29 @@ std::string_view DemangledTypeName(const char* mangled) {
     std::lock_guard lock(mutex);
     return *names.insert(std::move(name)).first;
 }
+
+namespace detail {
+
+std::uint32_t ConcreteTypeNumber(const std::type_info& type) {
+    // Main thread only, as the scene; never freed, as the tables indexed by these numbers.
+    static auto& numbers = *new std::unordered_map<const std::type_info*, std::uint32_t>;
+    return numbers.try_emplace(&type, std::uint32_t(numbers.size() + 1)).first->second;
+}
+
+void CastTable::Keep(std::uint32_t number, std::ptrdiff_t offset) {
+    if (number >= size) {
+        const std::uint32_t grown = std::max(number + 1, size * 2);
+        auto* more = new std::ptrdiff_t[grown];
+        std::copy(offsets, offsets + size, more);
+        std::fill(more + size, more + grown, kUnknown);
+        delete[] offsets;
+        offsets = more;
+        size = grown;
+    }
+    offsets[number] = offset;
+}
+
+}  // namespace detail
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

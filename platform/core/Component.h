@@ -11,6 +11,7 @@
 // Derive from Behaviour<T> (it supplies copying for instantiation and the type name), or from
 // Behaviour<T, Base> for a concrete type under an abstract component Base.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -85,6 +86,9 @@ public:
     virtual void RemapReferences(const ReferenceMap& /*map*/) {}
     // The class name without namespace ("CharacterHandler").
     virtual std::string_view TypeName() const = 0;
+    // A small number for the concrete type, given when the component is attached to an object (0
+    // before): what look-ups by type keep their answers by.
+    std::uint32_t ConcreteTypeNumber() const { return typeNumber_; }
     virtual const OperationTable& Operations() const = 0;
 
     // Delayed and repeating calls of this component's named operations.
@@ -114,6 +118,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -124,6 +129,8 @@ private:
     int sceneIndex_ = -1;         // position in the scene's list of live components
     int updateIndex_ = -1;        // positions in the scene's per-frame lists, where it takes part
     int lateUpdateIndex_ = -1;
+    std::uint32_t typeNumber_ = 0;
+    int runningRoutines_ = 0;  // started by this component and not ended, in any scheduler
 
 protected:
     // Which per-frame calls the concrete type overrides; only those are made.
@@ -132,6 +139,41 @@ protected:
 };
 
 std::string_view DemangledTypeName(const char* mangled);
+
+namespace detail {
+// Look-ups by type run every frame (a bar's RectTransform, a button's Image): for each type looked
+// for, the place of its part in a component of each concrete type (or that it has none) is found by
+// one dynamic_cast and kept, since it is the same in every component of that concrete type.
+std::uint32_t ConcreteTypeNumber(const std::type_info& type);
+
+struct CastTable {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNone = PTRDIFF_MIN + 1;
+    // Never freed (so that a look-up during the program's exit still works); indexed by type number.
+    std::ptrdiff_t* offsets = nullptr;
+    std::uint32_t size = 0;
+    void Keep(std::uint32_t number, std::ptrdiff_t offset);
+};
+template <class T>
+constinit inline CastTable castTable{};
+
+template <class T>
+T* ComponentAs(Component* component) {
+    using Plain = std::remove_cv_t<T>;
+    CastTable& table = castTable<Plain>;
+    const std::uint32_t number = component->ConcreteTypeNumber();
+    if (number < table.size) {
+        const std::ptrdiff_t offset = table.offsets[number];
+        if (offset == CastTable::kNone) return nullptr;
+        if (offset != CastTable::kUnknown)
+            return reinterpret_cast<Plain*>(reinterpret_cast<char*>(component) + offset);
+    }
+    Plain* found = dynamic_cast<Plain*>(component);
+    if (number != 0)
+        table.Keep(number, found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component)
+                                 : CastTable::kNone);
+    return found;
+}
+}  // namespace detail
 
 template <class T, class Base = Component>
 class Behaviour : public Base {

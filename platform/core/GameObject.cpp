@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
@@ -16,8 +17,7 @@ std::uint64_t g_lastPoseStamp = 0;
 std::uint64_t g_hierarchyStamp = 0;
 }  // namespace
 
-const Transform::Pose& Transform::WorldPose() const {
-    if (!worldDirty_) return world_;
+const Transform::Pose& Transform::DeriveWorldPose() const {
     poseStamp_ = ++g_lastPoseStamp;
     const GameObject* parent = owner_->Parent();
     if (!parent) {
@@ -121,10 +121,11 @@ std::unique_ptr<GameObject> GameObject::CloneInto(ReferenceMap& map) const {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
-    component->owner_ = this;
-    component->awoken_ = component->started_ = component->enabledCalled_ = false;
-    component->sceneIndex_ = component->updateIndex_ = component->lateUpdateIndex_ = -1;
     Component& ref = *component;
+    ref.owner_ = this;
+    ref.typeNumber_ = detail::ConcreteTypeNumber(typeid(ref));
+    ref.awoken_ = ref.started_ = ref.enabledCalled_ = false;
+    ref.sceneIndex_ = ref.updateIndex_ = ref.lateUpdateIndex_ = -1;
     components_.push_back(std::move(component));
     ++g_hierarchyStamp;
     if (scene_) scene_->Register(ref);

@@ -21,6 +21,12 @@ class ReferenceMap;
 
 using ObjectId = std::uint64_t;
 
+namespace detail {
+// The component as a T, or null: what a dynamic_cast gives (defined in Component.h).
+template <class T>
+T* ComponentAs(Component* component);
+}  // namespace detail
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -65,7 +71,7 @@ public:
         Quat rotation;
         Vec3 scale;
     };
-    const Pose& WorldPose() const;
+    const Pose& WorldPose() const { return worldDirty_ ? DeriveWorldPose() : world_; }
     // A number that changes whenever the world pose is derived again (unique across transforms), for
     // what is worked out from the pose and kept while it holds (a collider's box).
     std::uint64_t PoseStamp() const {
@@ -100,6 +106,7 @@ private:
     // A change of the local values or of the parent: this transform and everything under it must
     // derive its world pose again. A dirty transform's descendants are always dirty too.
     void Changed();
+    const Pose& DeriveWorldPose() const;
     // Setting the value a transform already holds changes nothing under it (bit for bit, so that a
     // signed zero still counts as a change).
     template <class T>
@@ -180,7 +187,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -195,7 +202,7 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         for (const auto& child : children_)
             if (includeInactive || child->activeSelf_) child->GetComponentsInChildren(out, includeInactive);
     }

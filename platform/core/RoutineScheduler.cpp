@@ -33,7 +33,9 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     entry->slot = entries_.size();
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
-    waits_.push_back({&owner});
+    waits_.push_back({});
+    tests_.push_back({&owner});
+    ++owner.runningRoutines_;
     Resume(e);
     return e.id;
 }
@@ -50,13 +52,20 @@ void RoutineScheduler::Resume(Entry& e) {
     // By its slot: routines started meanwhile may have moved the list.
     const auto& p = e.leaf.promise();
     Wait& w = waits_[e.slot];
-    w.wait = p.wait, w.resumeAt = p.resumeAt, w.resumeFrame = p.resumeFrame;
-    w.condition = p.condition, w.conditionState = p.conditionState;
-    w.conditionKept = p.conditionKept;
-    if (p.conditionKept) std::memcpy(w.keptCondition, p.keptCondition, sizeof w.keptCondition);
+    w.wait = p.wait;
+    if (p.wait == Routine::Wait::Seconds || p.wait == Routine::Wait::RealSeconds)
+        w.resumeAt = p.resumeAt;
+    else
+        w.resumeFrame = p.resumeFrame;
+    if (p.wait != Routine::Wait::Until) return;
+    Test& t = tests_[e.slot];
+    t.condition = p.condition, t.conditionState = p.conditionState;
+    t.conditionKept = p.conditionKept;
+    if (p.conditionKept) std::memcpy(t.keptCondition, p.keptCondition, sizeof t.keptCondition);
 }
 
-bool RoutineScheduler::Due(const Wait& w, double gameTime, double realTime, std::uint64_t frame) {
+bool RoutineScheduler::Due(std::size_t slot, double gameTime, double realTime, std::uint64_t frame) const {
+    const Wait& w = waits_[slot];
     switch (w.wait) {
         case Routine::Wait::None:
             return true;
@@ -66,9 +75,11 @@ bool RoutineScheduler::Due(const Wait& w, double gameTime, double realTime, std:
             return realTime >= w.resumeAt;
         case Routine::Wait::Frames:
             return frame >= w.resumeFrame;
-        case Routine::Wait::Until:
-            return frame >= w.resumeFrame &&
-                   w.condition(w.conditionKept ? w.keptCondition : w.conditionState);
+        case Routine::Wait::Until: {
+            if (frame < w.resumeFrame) return false;
+            const Test& t = tests_[slot];
+            return t.condition(t.conditionKept ? t.keptCondition : t.conditionState);
+        }
     }
     return false;
 }
@@ -79,7 +90,8 @@ void RoutineScheduler::Finish(Entry& e) {
     e.leaf = {};
     e.stopped = true;
     waits_[e.slot].stopped = true;
-    hasStopped_ = true;
+    ++stoppedCount_;
+    --tests_[e.slot].owner->runningRoutines_;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
@@ -87,18 +99,18 @@ void RoutineScheduler::Stop(RoutineId id) {
         if (e->id == id && !e->stopped) {
             e->stopped = true;
             waits_[e->slot].stopped = true;
-            hasStopped_ = true;
             if (!e->resuming) Finish(*e);
         }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    // Most components that go away or are deactivated run no routine: no need to look.
+    if (owner.runningRoutines_ == 0) return;
     for (std::size_t i = 0; i < waits_.size(); ++i)
-        if (waits_[i].owner == &owner && !waits_[i].stopped) {
+        if (tests_[i].owner == &owner && !waits_[i].stopped) {
             Entry& e = *entries_[i];
             e.stopped = true;
             waits_[i].stopped = true;
-            hasStopped_ = true;
             if (!e.resuming) Finish(e);
         }
 }
@@ -106,9 +118,11 @@ void RoutineScheduler::StopAll(const Component& owner) {
 void RoutineScheduler::Clear() {
     for (auto& e : entries_)
         if (e->root) e->root.destroy();
+    // The owners' counts are left: they may be gone already, and so are the routines of those left.
     entries_.clear();
     waits_.clear();
-    hasStopped_ = false;
+    tests_.clear();
+    stoppedCount_ = 0;
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
@@ -124,8 +138,9 @@ void RoutineScheduler::Run(double gameTime, double realTime, std::uint64_t frame
     // Routines started during this pass wait for the next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (!waits_[i].stopped && Due(waits_[i], gameTime, realTime, frame)) Resume(*entries_[i]);
-    if (hasStopped_) Compact();
+        if (!waits_[i].stopped && Due(i, gameTime, realTime, frame)) Resume(*entries_[i]);
+    // Ended routines are skipped by the pass; the list is closed up once an eighth of it has ended.
+    if (stoppedCount_ > 0 && stoppedCount_ * 8 >= entries_.size()) Compact();
 }
 
 void RoutineScheduler::Compact() {
@@ -134,12 +149,14 @@ void RoutineScheduler::Compact() {
         if (waits_[i].stopped) continue;
         entries_[kept] = std::move(entries_[i]);
         waits_[kept] = waits_[i];
+        tests_[kept] = tests_[i];
         entries_[kept]->slot = kept;
         ++kept;
     }
     entries_.resize(kept);
     waits_.resize(kept);
-    hasStopped_ = false;
+    tests_.resize(kept);
+    stoppedCount_ = 0;
 }
 
 }  // namespace engine

@@ -37,28 +37,34 @@ private:
         bool stopped = false;
         bool resuming = false;
     };
-    // What the innermost routine waits for, copied from its promise when it suspends, with the owner
-    // and whether it stopped: the pass over hundreds of waiting routines reads this packed list alone.
+    // What the innermost routine waits for, copied from its promise when it suspends, and whether it
+    // stopped: the pass over hundreds of waiting routines reads this packed list (16 bytes a routine)
+    // and, for a routine waiting on a condition, its test.
     struct Wait {
-        Component* owner = nullptr;
-        bool stopped = false;
+        union {
+            double resumeAt = 0;  // game or real time
+            std::uint64_t resumeFrame;
+        };
         Routine::Wait wait = Routine::Wait::None;
-        double resumeAt = 0;
-        std::uint64_t resumeFrame = 0;
+        bool stopped = false;
+    };
+    struct Test {
+        Component* owner = nullptr;
         bool (*condition)(const void*) = nullptr;
         const void* conditionState = nullptr;
         bool conditionKept = false;
         alignas(void*) unsigned char keptCondition[Routine::kKeptConditionSize] = {};
     };
-    static bool Due(const Wait& w, double gameTime, double realTime, std::uint64_t frame);
+    bool Due(std::size_t slot, double gameTime, double realTime, std::uint64_t frame) const;
     void Resume(Entry& e);
     void Finish(Entry& e);
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Wait> waits_;  // one per entry, in the same order
+    std::vector<Test> tests_;  // the same
     RoutineId nextId_ = 1;
-    bool hasStopped_ = false;
+    std::size_t stoppedCount_ = 0;  // ended and not yet closed up
     bool running_ = false;
 };
 

@@ -127,9 +127,9 @@ std::size_t Scene::LiveComponentCount() const {
 
 void Scene::LeaveUpdates(Component& c) {
     if (c.updateIndex_ < 0 || std::size_t(c.updateIndex_) >= updaters_.size()) return;
-    updaters_[std::size_t(c.updateIndex_)] = nullptr;  // the pass skips it; the frame's end compacts
+    updaters_[std::size_t(c.updateIndex_)] = nullptr;  // the pass skips it
     c.updateIndex_ = -1;
-    liveHasHoles_ = true;
+    ++updaterHoles_;
 }
 
 void Scene::AddToLists(Component& c) {
@@ -252,7 +252,7 @@ void Scene::RunEndOfFrame(double gameTime) {
             if (it != list.end()) list.erase(it);
         }
     }
-    if (liveHasHoles_) CompactLive();
+    CompactLive();
 }
 
 void Scene::Teardown(GameObject& object) {
@@ -264,16 +264,16 @@ void Scene::Teardown(GameObject& object) {
             timers_.CancelAll(*c);
             routines_.StopAll(*c);
         }
-        auto clear = [this](std::vector<Component*>& list, int& index) {
+        auto clear = [](std::vector<Component*>& list, int& index, std::size_t& holes) {
             if (index >= 0 && std::size_t(index) < list.size()) {
                 list[std::size_t(index)] = nullptr;
-                liveHasHoles_ = true;
+                ++holes;
             }
             index = -1;
         };
-        clear(live_, c->sceneIndex_);
-        clear(updaters_, c->updateIndex_);
-        clear(lateUpdaters_, c->lateUpdateIndex_);
+        clear(live_, c->sceneIndex_, liveHoles_);
+        clear(updaters_, c->updateIndex_, updaterHoles_);
+        clear(lateUpdaters_, c->lateUpdateIndex_, lateUpdaterHoles_);
         std::erase(pendingStart_, c.get());
     }
     if (!unloading_) {
@@ -285,13 +285,15 @@ void Scene::Teardown(GameObject& object) {
 }
 
 void Scene::CompactLive() {
-    std::erase(live_, nullptr);
-    std::erase(updaters_, nullptr);
-    std::erase(lateUpdaters_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->sceneIndex_ = int(i);
-    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = int(i);
-    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateIndex_ = int(i);
-    liveHasHoles_ = false;
+    auto closeUp = [](std::vector<Component*>& list, std::size_t& holes, int Component::*index) {
+        if (holes == 0 || holes * 8 < list.size()) return;
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = int(i);
+        holes = 0;
+    };
+    closeUp(live_, liveHoles_, &Component::sceneIndex_);
+    closeUp(updaters_, updaterHoles_, &Component::updateIndex_);
+    closeUp(lateUpdaters_, lateUpdaterHoles_, &Component::lateUpdateIndex_);
 }
 
 void Scene::BroadcastPause(bool paused) {
@@ -315,6 +317,7 @@ void Scene::Unload() {
     live_.clear();
     updaters_.clear();
     lateUpdaters_.clear();
+    liveHoles_ = updaterHoles_ = lateUpdaterHoles_ = 0;
     pendingStart_.clear();
     destroyQueue_.clear();
     delayedDestroys_.clear();

@@ -52,7 +52,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : live_)
             if (c && (includeInactive || c->IsActiveAndEnabled()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = detail::ComponentAs<T>(c)) return t;
         return nullptr;
     }
     template <class T>
@@ -60,7 +60,7 @@ public:
         std::vector<T*> found;
         for (Component* c : live_)
             if (c && (includeInactive || c->IsActiveAndEnabled()))
-                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+                if (auto* t = detail::ComponentAs<T>(c)) found.push_back(t);
         return found;
     }
     // Every live component in creation order (null slots skipped).
@@ -104,15 +104,18 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    // Components that leave a list leave a null slot, skipped by every pass; a list is closed up at
+    // the end of a frame once an eighth of it is holes (closing up thousands of slots for each item
+    // made or sold cost more than skipping them).
     std::vector<Component*> live_;
     std::vector<Component*> updaters_;      // the live components that override Update
     std::vector<Component*> lateUpdaters_;  // ... and LateUpdate
+    std::size_t liveHoles_ = 0, updaterHoles_ = 0, lateUpdaterHoles_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startScratch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::pair<ObjectId, double>> delayedDestroys_;
     std::unordered_map<ObjectId, GameObject*> byId_;
-    bool liveHasHoles_ = false;
     int buildDepth_ = 0;
     bool unloading_ = false;
     ObjectId nextId_ = 1;

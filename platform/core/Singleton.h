@@ -1,8 +1,7 @@
 #pragma once
 // The once-per-scene accessor: T::Instance() finds the first scene object of type T on first use and
-// keeps it until another scene is loaded.
-
-#include <mutex>
+// keeps it until another scene is loaded. Main thread only, as the engine and its scene (the game asks
+// for its services millions of times an hour, so this takes no lock).
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,7 +12,6 @@ template <class T>
 class Singleton {
 public:
     static T* Instance() {
-        std::lock_guard lock(Mutex());
         Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
         if (!engine || !engine->HasScene()) return nullptr;
         if (cachedGeneration_ != engine->SceneGeneration() || cachedEngine_ != engine) {
@@ -37,10 +35,6 @@ protected:
     Singleton() = default;
 
 private:
-    static std::mutex& Mutex() {
-        static std::mutex mutex;
-        return mutex;
-    }
     static inline T* cached_ = nullptr;
     static inline std::uint64_t cachedGeneration_ = ~0ull;
     static inline Engine* cachedEngine_ = nullptr;

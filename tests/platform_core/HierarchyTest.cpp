@@ -133,6 +133,49 @@ TEST_F(HierarchyTest, FindByPathTagAndType) {
     EXPECT_NE(scene.FindObjectOfType<Probe>(true), nullptr);
 }
 
+// Look-ups by type keep what they learn per concrete type: the second round reads it back, and must
+// still give base-class parts (a second base lies at an offset) and nothing for types not there.
+class Shape : public Component {
+public:
+    virtual int Corners() const = 0;
+};
+struct Labelled {
+    virtual ~Labelled() = default;
+    int label = 7;
+};
+class Square : public Behaviour<Square, Shape>, public Labelled {
+public:
+    int Corners() const override { return 4; }
+};
+class Circle : public Behaviour<Circle, Shape> {
+public:
+    int Corners() const override { return 0; }
+};
+
+TEST_F(HierarchyTest, LookupsByTypeFindBasePartsOfEveryConcreteType) {
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Probe>(&j, "a");
+    Square& square = a.AddComponent<Square>();
+    GameObject& b = a.CreateChild("b");
+    Circle& circle = b.AddComponent<Circle>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a.GetComponent<Shape>(), static_cast<Shape*>(&square));
+        EXPECT_EQ(a.GetComponent<Labelled>(), static_cast<Labelled*>(&square));
+        EXPECT_EQ(a.GetComponent<Labelled>()->label, 7);
+        EXPECT_EQ(a.GetComponent<const Square>(), &square);
+        EXPECT_EQ(a.GetComponent<Circle>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Shape>(), static_cast<Shape*>(&circle));
+        EXPECT_EQ(b.GetComponent<Labelled>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Probe>(), nullptr);
+        std::vector<Shape*> shapes;
+        a.GetComponentsInChildren(shapes);
+        EXPECT_EQ(shapes, (std::vector<Shape*>{&square, &circle}));
+        EXPECT_EQ(scene.FindObjectsOfType<Shape>().size(), 2u);
+        EXPECT_EQ(scene.FindObjectOfType<Labelled>(), static_cast<Labelled*>(&square));
+    }
+}
+
 TEST_F(HierarchyTest, SiblingIndexOrdersChildren) {
     GameObject& p = scene.CreateObject("p");
     GameObject& a = p.CreateChild("a");

@@ -180,6 +180,19 @@ TEST_F(SchedulingTest, RoutineOfDeactivatedObjectNeverResumes) {
     EXPECT_EQ(Only(journal, "r."), (Journal{"r.begin"}));
 }
 
+// Deactivation stops what still runs however the component's earlier routines ended.
+TEST_F(SchedulingTest, DeactivationStopsARoutineStartedAfterOthersEnded) {
+    auto once = []() -> Routine { co_return; };
+    probe.StartCoroutine(once());
+    probe.StopCoroutine(probe.StartCoroutine(Waits(journal)));
+    probe.StartCoroutine(Waits(journal));
+    Step();
+    object.SetActive(false);
+    Step(200);
+    EXPECT_TRUE(Only(journal, "r.after").empty());
+    EXPECT_EQ(scene.Routines().RunningCount(), 0u);
+}
+
 TEST_F(SchedulingTest, StopOneRoutineByIdKeepsTheOther) {
     RoutineId first = probe.StartCoroutine(Waits(journal));
     probe.StartCoroutine(Outer(journal));
