@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -38,6 +39,15 @@ void Canvas::RemapReferences(const ReferenceMap& map) {
 
 float Canvas::ScaleFactor() const {
     if (IsWorldSpace()) return 1;
+    const int width = Screen::Width(), height = Screen::Height();
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (scale_.width != width || scale_.height != height || !same(scale_.reference, referenceResolution) ||
+        !same(scale_.match, matchWidthOrHeight))
+        scale_ = {width, height, referenceResolution, matchWidthOrHeight, WorkOutScaleFactor()};
+    return scale_.factor;
+}
+
+float Canvas::WorkOutScaleFactor() const {
     Vec2 reference = referenceResolution;
     if (!(reference.x > 0 && reference.y > 0 && std::isfinite(reference.x) && std::isfinite(reference.y)))
         reference = kReferenceResolution;

@@ -63,6 +63,17 @@ public:
 
 private:
     static void RootsInDrawOrder(std::vector<Canvas*>& roots, bool raycastOnly);
+    float WorkOutScaleFactor() const;
+
+    // The scale factor and what it was worked out from: it is asked for several times for each
+    // rectangle placed on the canvas, and its logarithms cost more than the rest.
+    struct KeptScale {
+        int width = 0, height = 0;
+        Vec2 reference{};
+        float match = 0;
+        float factor = 0;
+    };
+    mutable KeptScale scale_;
 };
 
 }  // namespace engine

@@ -34,10 +34,16 @@ void RectTransform::StretchToParent() {
     sizeDelta = {};
 }
 
+const RectTransform::Chain& RectTransform::KeptChain() const {
+    const std::uint64_t stamp = GameObject::HierarchyStamp();
+    if (chain_.hierarchyStamp == stamp) return chain_;
+    const RectTransform* parent = ParentRect(gameObject());
+    chain_ = {stamp, parent, parent ? parent->RootCanvas() : GetComponent<Canvas>()};
+    return chain_;
+}
+
 Canvas* RectTransform::RootCanvas() const {
-    const GameObject* top = &gameObject();
-    while (const RectTransform* parent = ParentRect(*top)) top = &parent->gameObject();
-    return top->GetComponent<Canvas>();
+    return KeptChain().root;
 }
 
 CanvasPose RectTransform::PoseUnder(const CanvasPose& parent) const {
@@ -58,12 +64,13 @@ CanvasPose RectTransform::PoseUnder(const CanvasPose& parent) const {
 }
 
 std::optional<CanvasPose> RectTransform::PoseInCanvas() const {
-    if (const RectTransform* parent = ParentRect(gameObject())) {
-        auto parentPose = parent->PoseInCanvas();
+    const Chain& chain = KeptChain();
+    if (chain.parent) {
+        auto parentPose = chain.parent->PoseInCanvas();
         if (!parentPose) return std::nullopt;
         return PoseUnder(*parentPose);
     }
-    if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->RootPose();
+    if (chain.root) return chain.root->RootPose();
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 // canvas have no place on screen.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,17 @@ public:
     // Where this object sits in its root canvas, from its parent's pose (for walks down a UI tree).
     CanvasPose PoseUnder(const CanvasPose& parent) const;
     std::optional<CanvasPose> PoseInCanvas() const;
+
+private:
+    // The parent's RectTransform and the root canvas, kept while no object gets a new parent or
+    // component: the rectangles kept on screen are worked out every frame, walking up their parents.
+    struct Chain {
+        std::uint64_t hierarchyStamp = 0;  // never a live stamp: a component's attachment moved it on
+        const RectTransform* parent = nullptr;
+        Canvas* root = nullptr;
+    };
+    const Chain& KeptChain() const;
+    mutable Chain chain_;
 };
 
 // A new object on the UI layer with a RectTransform.

@@ -102,6 +102,24 @@ TEST_F(UILayoutTest, ObjectsOutsideACanvasHaveNoPlace) {
     EXPECT_EQ(child.GetComponent<RectTransform>()->RootCanvas(), nullptr);
 }
 
+// What a rectangle keeps of its parents and its canvas follows new parents, new canvases and a new
+// window size.
+TEST_F(UILayoutTest, PlaceFollowsNewParentsCanvasesAndScreenSize) {
+    GameObject& loose = CreateUIObject(scene, "loose", nullptr);
+    RectTransform& badge = Element(loose, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+    EXPECT_FALSE(badge.ScreenRect());
+    Canvas& own = loose.AddComponent<Canvas>();
+    EXPECT_EQ(badge.RootCanvas(), &own);
+    EXPECT_EQ(*badge.ScreenRect(), (Rect{970, 1860, 100, 50}));
+    GameObject& other = ScreenCanvas();
+    RectTransform& panel = Element(other, {0, 0}, {0, 0}, {0, 0}, {100, 200}, {300, 300});
+    badge.gameObject().SetParent(&panel.gameObject(), false);
+    EXPECT_EQ(badge.RootCanvas(), other.GetComponent<Canvas>());
+    EXPECT_EQ(*badge.ScreenRect(), (Rect{290, 440, 100, 50}));
+    Screen::SetSize(540, 960);
+    EXPECT_EQ(*badge.ScreenRect(), (Rect{145, 220, 50, 25}));
+}
+
 // A fill bar over a cow: a world canvas lying flat under a camera that looks straight down.
 TEST_F(UILayoutTest, WorldCanvasIsSeenThroughTheCamera) {
     GameObject& camObject = scene.CreateObject("Main Camera");
