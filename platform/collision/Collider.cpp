@@ -116,12 +116,12 @@ void Collider::Leave() {
     system_ = nullptr;
 }
 
-OrientedBox BoxCollider::WorldBox() const {
+const BoxCollider::KeptBox& BoxCollider::Kept() const {
     const Transform& t = transform();
     const std::uint64_t stamp = t.PoseStamp();
     if (kept_.poseStamp == stamp && std::memcmp(&kept_.center, &center, sizeof center) == 0 &&
         std::memcmp(&kept_.size, &size, sizeof size) == 0)
-        return kept_.box;
+        return kept_;
     const Quat rotation = t.Rotation();
     OrientedBox box;
     box.center = t.TransformPoint(center);
@@ -130,24 +130,19 @@ OrientedBox BoxCollider::WorldBox() const {
     box.axes[2] = rotation * Vec3::Forward();
     box.halfExtent = Abs(Scale(size, t.LossyScale())) * 0.5f;
     kept_ = {stamp, center, size, box, BoundsOf(box)};
-    return box;
-}
-
-Bounds BoxCollider::WorldBounds() const {
-    WorldBox();
-    return kept_.bounds;
+    return kept_;
 }
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray) const {
-    return RayBox(ray, WorldBox());
+    return RayBox(ray, Kept().box);
 }
 
 bool BoxCollider::OverlapsBox(const OrientedBox& box) const {
-    return BoxBoxOverlap(WorldBox(), box);
+    return BoxBoxOverlap(Kept().box, box);
 }
 
 bool BoxCollider::OverlapsSphere(const WorldSphere& sphere) const {
-    return BoxSphereOverlap(WorldBox(), sphere);
+    return BoxSphereOverlap(Kept().box, sphere);
 }
 
 WorldSphere SphereCollider::WorldShape() const {

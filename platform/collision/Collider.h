@@ -86,10 +86,10 @@ public:
 
     Vec3 size = Vec3::One();  // full edge lengths, local to the object
 
-    OrientedBox WorldBox() const;
-    Bounds WorldBounds() const override;
+    OrientedBox WorldBox() const { return Kept().box; }
+    Bounds WorldBounds() const override { return Kept().bounds; }
     std::optional<float> IntersectRay(const Ray& ray) const override;
-    bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
+    bool Overlaps(const Collider& other) const override { return other.OverlapsBox(Kept().box); }
     bool OverlapsBox(const OrientedBox& box) const override;
     bool OverlapsSphere(const WorldSphere& sphere) const override;
 
@@ -102,6 +102,7 @@ private:
         OrientedBox box;
         Bounds bounds;
     };
+    const KeptBox& Kept() const;
     mutable KeptBox kept_;
 };
 

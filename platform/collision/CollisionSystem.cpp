@@ -32,8 +32,9 @@ CollisionSystem& CollisionSystem::Get() {
 }
 
 void CollisionSystem::Register(Collider& collider) {
-    const GameObject& object = collider.gameObject();
-    entries_.push_back({&collider, nextOrder_++, object.Id(), 0, collider.WorldBounds()});
+    const Component& component = collider.AsComponent();
+    entries_.push_back({&collider, &component, nextOrder_++, component.gameObject().Id(), 0,
+                        collider.WorldBounds(), collider.isTrigger});
     sweepOrderStale_ = true;
 }
 
@@ -85,14 +86,15 @@ void CollisionSystem::RefreshEntries() {
     const bool bodiesHold = hierarchy == bodiesStamp_;
     bodiesStamp_ = hierarchy;
     for (Entry& e : entries_) {
-        e.object = e.collider->gameObject().Id();
+        e.object = e.component->gameObject().Id();
         if (!bodiesHold) e.body = 0;
         e.bounds = e.collider->WorldBounds();
+        e.isTrigger = e.collider->isTrigger;
     }
 }
 
 ObjectId CollisionSystem::BodyId(Entry& e) {
-    if (!e.body) e.body = BodyOf(e.collider->gameObject()).Id();
+    if (!e.body) e.body = BodyOf(e.component->gameObject()).Id();
     return e.body;
 }
 
@@ -147,8 +149,8 @@ void CollisionSystem::FindContacts(std::vector<Contact>& out) {
     for (std::size_t index : sweepOrder_) {
         Entry& a = entries_[index];
         if (!IsFinite(a.bounds)) continue;
-        sweep(a.collider->isTrigger ? openAll_ : openTriggers_, a);
-        if (a.collider->isTrigger) openTriggers_.push_back(index);
+        sweep(a.isTrigger ? openAll_ : openTriggers_, a);
+        if (a.isTrigger) openTriggers_.push_back(index);
         openAll_.push_back(index);
     }
     std::sort(out.begin(), out.end());

@@ -58,12 +58,15 @@ public:
     void Unregister(Collider& collider);
 
 private:
+    // What the sweep reads of each collider, refreshed at each step (so that it reads no collider).
     struct Entry {
         Collider* collider;
-        std::uint64_t order;  // registration sequence
+        const Component* component;  // the collider's own
+        std::uint64_t order;         // registration sequence
         ObjectId object;
         ObjectId body;  // 0 until needed
         Bounds bounds;
+        bool isTrigger = false;
     };
     struct Contact {
         std::uint64_t firstOrder, secondOrder;
