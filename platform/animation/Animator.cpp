@@ -165,6 +165,12 @@ void Animator::Advance(std::size_t stateIndex, float seconds) {
 
 bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeEnd) {
     const float length = SafeLength(state);
+    const auto isDue = [&](const AnimationEvent& e) {
+        const float t = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, length) : 0.0f;
+        return t >= from && (t < to || (includeEnd && t <= to));
+    };
+    // Most frames pass no event.
+    if (std::none_of(state.events.begin(), state.events.end(), isDue)) return true;
     // Copies, since receivers may change the states. A pass holds a few events at most, and a name
     // that fits a string's own buffer is copied without allocating: events cost nothing per frame.
     constexpr std::size_t kInlineEvents = 4;
@@ -172,8 +178,7 @@ bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool
     std::vector<std::string> moreDue;
     std::size_t count = 0;
     for (const auto& e : state.events) {
-        const float t = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, length) : 0.0f;
-        if (!(t >= from && (t < to || (includeEnd && t <= to)))) continue;
+        if (!isDue(e)) continue;
         if (count < kInlineEvents)
             due[count] = e.function;
         else
