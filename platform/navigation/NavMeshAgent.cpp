@@ -20,10 +20,6 @@ float YawOf(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * kRad2Deg;
 }
 
-Vec3 ForwardOf(Quat q) {
-    return {2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)};
-}
-
 }  // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
@@ -149,7 +145,7 @@ void NavMeshAgent::TurnToward(Vec3 direction, float deltaTime) {
     yaw_ += std::clamp(wanted, -maxTurn, maxTurn);
     transform().SetRotation(Quat::AngleAxis(yaw_, Vec3::Up()));
     lastRotation_ = transform().Rotation();
-    facing_ = ForwardOf(lastRotation_);
+    facing_ = lastRotation_ * Vec3::Forward();
 }
 
 }  // namespace engine

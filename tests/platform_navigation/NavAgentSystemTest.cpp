@@ -300,6 +300,18 @@ float ClosestWalkingPair(const NavAgentSystem& agents, const std::vector<NavAgen
     return closest;
 }
 
+// Steps the crowd: no two walking agents come closer than 0.9 x their radii (1 m), and all arrive.
+void ExpectWalkersKeepApartAndArrive(NavAgentSystem& crowd, const std::vector<NavAgentId>& ids, int steps) {
+    float closest = 100;
+    for (int step = 0; step < steps; ++step) {
+        crowd.Step(kDt);
+        closest = std::min(closest, ClosestWalkingPair(crowd, ids));
+    }
+    EXPECT_GE(closest, 0.9f) << "no walker through another";
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(crowd.RemainingDistance(ids[i]), 0.0f) << "walker " << i;
+}
+
 TEST(NavAgentCrowdTest, StreamsCrossingAndMeetingHeadOnKeepApartAndAllArrive) {
     // Two streams of ten walkers, a metre and a half apart, on open ground; the radii of two add up to
     // 1 m. One stream walks east along z = 0; the other crosses it northwards, or comes head on.
@@ -321,14 +333,7 @@ TEST(NavAgentCrowdTest, StreamsCrossingAndMeetingHeadOnKeepApartAndAllArrive) {
             ids.push_back(crowd.Add(c.first + c.gap * float(i), {.speed = 3.5f}));
             crowd.SetDestination(ids.back(), c.destination + c.destinationGap * float(i));
         }
-        float closest = 100;
-        for (int step = 0; step < 1800; ++step) {
-            crowd.Step(kDt);
-            closest = std::min(closest, ClosestWalkingPair(crowd, ids));
-        }
-        EXPECT_GE(closest, 0.9f) << "no walker through another";
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            EXPECT_EQ(crowd.RemainingDistance(ids[i]), 0.0f) << "walker " << i;
+        ExpectWalkersKeepApartAndArrive(crowd, ids, 1800);
     }
 }
 
@@ -345,14 +350,7 @@ TEST(NavAgentCrowdTest, WalkersMeetingInAOneBodyWideGapTakeTurnsAndAllArrive) {
             ids.push_back(crowd.Add({-5 + 2 * float(i), 0, 6 * side}, {.speed = 3.5f}));
             crowd.SetDestination(ids.back(), {5 - 2 * float(i), 0, -6 * side});
         }
-    float closest = 100;
-    for (int step = 0; step < 3600; ++step) {
-        crowd.Step(kDt);
-        closest = std::min(closest, ClosestWalkingPair(crowd, ids));
-    }
-    EXPECT_GE(closest, 0.9f) << "no walker through another";
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(crowd.RemainingDistance(ids[i]), 0.0f) << "walker " << i;
+    ExpectWalkersKeepApartAndArrive(crowd, ids, 3600);
 }
 
 TEST_F(NavAgentSystemTest, AHerdStandingAtAWalkersPlaceMakesWayForIt) {
