@@ -20,6 +20,7 @@ UiImageLayout ReadImage(const Json& j, std::string_view where) {
     image.sprite = ReadStringOr(j, "sprite", "", where);
     image.filled = HasMember(j, "fill");
     image.fill = ReadFloatOr(j, "fill", 1, where);
+    image.takesTaps = ReadBoolOr(j, "taps", true, where);
     return image;
 }
 

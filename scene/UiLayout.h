@@ -19,6 +19,7 @@ struct UiImageLayout {
     std::string sprite;
     bool filled = false;
     float fill = 1;
+    bool takesTaps = true;  // false for a picture over a button, such as a hint's hand
 };
 
 struct UiTextLayout {

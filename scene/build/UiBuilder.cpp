@@ -37,6 +37,7 @@ void Fill(GameObject& object, const UiNode& node) {
     rect.sizeDelta = node.size;
     if (node.image) {
         auto& image = object.AddComponent<engine::Image>(node.image->sprite, node.image->color);
+        image.raycastTarget = node.image->takesTaps;
         if (node.image->filled) {
             image.type = engine::ImageType::Filled;
             image.fillAmount = node.image->fill;

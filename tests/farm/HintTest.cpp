@@ -137,5 +137,17 @@ TEST_F(HintTest, ThePinchHintClearsTheOthers) {
     EXPECT_EQ(Visible(), ObjectsOf({TutorialType::ZoomInZoomOut}));
 }
 
+// A hint's hand lies over the button it points at: the button beneath still takes the tap.
+TEST_F(HintTest, TheUpgradeButtonTakesATapUnderItsHand) {
+    game.Farm().CowCreatedFromBreeding.Set(10);  // past the calves the upgrade sheet waits for
+    game.Farm().upgradeButton->SetActive(true);
+    game.Hud().EnableHandOnUpgradeButton(dalvony::UpgradeType::Feeding);
+    ASSERT_TRUE(game.Shown(kUpgradeHand));
+    game.Tap(game.ScreenPointOfUi("Canvas/BottomHUD/UpgradeButton"));
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Hud().isUpgradePanelOpen);
+    EXPECT_FALSE(game.Shown(kUpgradeHand));
+}
+
 }  // namespace
 }  // namespace dalvony_test
