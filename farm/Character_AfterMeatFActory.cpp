@@ -70,9 +70,11 @@ engine::Routine Character_AfterMeatFActory::StartFromRemainStayTime() {
     SetObjectParent(thisCharacterType);
     // A finished product waits at its factory while its queue is full or its truck is loading.
     CharacterHandler& handler = Handler();
-    // The kind is taken as it is now (it changes only once the item is carried on).
-    co_await engine::AsSoonAs(
-        [farm = &handler, kind = thisCharacterType] { return farm->CanOutFromHere(kind); });
+    // The kind is taken as it is now (it changes only once the item is carried on), widened so that
+    // the captures have no padding: all the items of a kind waiting at once share one test.
+    co_await engine::AsSoonAsShared([farm = &handler, kind = std::int64_t(thisCharacterType)] {
+        return farm->CanOutFromHere(CharacterType(kind));
+    });
     RemoveData_From_AllListOfProgress();
     handler.UpdateCount_Out(thisCharacterType);
     MoveToNext();

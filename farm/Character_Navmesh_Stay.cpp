@@ -112,7 +112,8 @@ engine::Routine Character_Navmesh::SearchMilkStand() {
     CharacterPathData& record = *characterInfo;
     engine::Transform* stand = handler.GetMilkingPoint();
     while (!stand) {
-        co_await engine::NextFrame();
+        // The cows waiting for a stand share one test.
+        co_await engine::AsSoonAsShared([farm = &handler] { return !farm->unusedMilkingStand.empty(); });
         stand = handler.GetMilkingPoint();
     }
     record.milkStandIndex = stand->gameObject().SiblingIndex();

@@ -6,10 +6,12 @@
 //       co_await engine::NextFrame();
 //       co_await engine::WaitUntil([&] { return ready; });
 //       co_await engine::AsSoonAs([&] { return ready; });  // no wait if it holds now
+//       co_await engine::AsSoonAsShared([farm] { return farm->HasRoom(); });  // many wait on it
 //       co_await OtherRoutine();                     // runs inside this one, resumes us when done
 //   }
 //
-// A routine is started with Component::StartCoroutine and belongs to that component.
+// A routine is started with Component::StartCoroutine and belongs to that component. A wait's
+// condition only reads the game: the scheduler tests it when it sees fit.
 
 #include <coroutine>
 #include <cstddef>
@@ -38,6 +40,7 @@ public:
         // A small condition that can be copied as bytes travels with the wait, so that testing it
         // reads nothing inside the suspended routine.
         bool conditionKept = false;
+        bool conditionShared = false;  // see AsSoonAsShared
         alignas(void*) unsigned char keptCondition[kKeptConditionSize];
         // The routine that awaits this one, resumed when it finishes.
         std::coroutine_handle<promise_type> continuation;
@@ -145,12 +148,16 @@ struct NextFrame : detail::SuspendWith<NextFrame> {
 // in the suspended routine's frame, so waiting allocates nothing.
 template <class F>
 struct WaitUntil : detail::SuspendWith<WaitUntil<F>> {
+    static constexpr bool Kept = std::is_trivially_copyable_v<F> &&
+                                 sizeof(F) <= Routine::kKeptConditionSize && alignof(F) <= alignof(void*);
     explicit WaitUntil(F f) : condition(std::move(f)) {}
     void Arm(Routine::promise_type& p) const {
         p.wait = Routine::Wait::Until;
         p.resumeFrame = detail::CurrentFrame() + 1;
-        if constexpr (std::is_trivially_copyable_v<F> && sizeof(F) <= Routine::kKeptConditionSize &&
-                      alignof(F) <= alignof(void*)) {
+        p.conditionShared = false;
+        if constexpr (Kept) {
+            // Zeroed first: equal kept conditions are equal bytes (AsSoonAsShared).
+            std::memset(p.keptCondition, 0, sizeof p.keptCondition);
             std::memcpy(p.keptCondition, &condition, sizeof(F));
             p.conditionKept = true;
             p.condition = [](const void* kept) { return (*static_cast<const F*>(kept))(); };
@@ -169,6 +176,22 @@ template <class F>
 struct AsSoonAs : WaitUntil<F> {
     explicit AsSoonAs(F f) : WaitUntil<F>(std::move(f)) {}
     bool await_ready() const { return this->condition(); }
+};
+
+// AsSoonAs for a condition that many routines wait on at once (hundreds of products waiting for room
+// in one full queue): routines whose conditions are equal, the same lambda with the same captures,
+// share one test, and while it fails they are left out of the pass; only a routine the pass resumes
+// can change the game during the pass, so they are tested again after each one, in start order as
+// before. The condition depends on nothing but the game and its captures, which are compared as bytes.
+template <class F>
+struct AsSoonAsShared : AsSoonAs<F> {
+    static_assert(WaitUntil<F>::Kept && std::has_unique_object_representations_v<F>,
+                  "a shared condition captures at most 16 bytes, copyable as bytes and without padding");
+    explicit AsSoonAsShared(F f) : AsSoonAs<F>(std::move(f)) {}
+    void await_suspend(Routine::Handle h) const noexcept {
+        this->Arm(h.promise());
+        h.promise().conditionShared = true;
+    }
 };
 
 }  // namespace engine

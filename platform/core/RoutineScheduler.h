@@ -1,6 +1,7 @@
 #pragma once
 // Runs routines: each frame, every routine whose wait is over is resumed once, in start order.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ private:
         RoutineId id;
         Routine::Handle root;
         Routine::Handle leaf;
-        std::size_t slot;  // its place in entries_ and waits_
+        std::size_t slot;   // its place in entries_ and waits_
+        int parkedIn = -1;  // the shared test it is parked behind (shared_), or none
         bool stopped = false;
         bool resuming = false;
     };
@@ -53,16 +55,34 @@ private:
         bool (*condition)(const void*) = nullptr;
         const void* conditionState = nullptr;
         bool conditionKept = false;
+        bool conditionShared = false;
         alignas(void*) unsigned char keptCondition[Routine::kKeptConditionSize] = {};
     };
-    bool Due(std::size_t slot, double gameTime, double realTime, std::uint64_t frame) const;
+    // The routines parked behind one failed shared condition (AsSoonAsShared), by slot: out of the
+    // pass until a routine has been resumed since the condition was last tested.
+    struct SharedTest {
+        bool (*condition)(const void*) = nullptr;
+        alignas(void*) unsigned char keptCondition[Routine::kKeptConditionSize] = {};
+        std::vector<std::size_t> parked;  // ascending
+    };
+    enum class Verdict : std::uint8_t { NotYet, Failed, Due };
+    Verdict Check(std::size_t slot, double gameTime, double realTime, std::uint64_t frame) const;
     void Resume(Entry& e);
     void Finish(Entry& e);
     void Compact();
+    void Park(Entry& e);
+    void Unpark(Entry& e);
+    // The first parked slot from `from` on whose shared condition holds now, or npos.
+    std::size_t FirstSharedDue(std::size_t from) const;
+    // The first slot in [from, end) the pass visits (not parked, not ended), or end.
+    std::size_t NextAwake(std::size_t from, std::size_t end) const;
+    void SetAwake(std::size_t slot, bool awake);
 
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<Wait> waits_;  // one per entry, in the same order
-    std::vector<Test> tests_;  // the same
+    std::vector<Wait> waits_;           // one per entry, in the same order
+    std::vector<Test> tests_;           // the same
+    std::vector<std::uint64_t> awake_;  // a bit per slot: visited by the pass
+    std::vector<SharedTest> shared_;
     RoutineId nextId_ = 1;
     std::size_t stoppedCount_ = 0;  // ended and not yet closed up
     bool running_ = false;

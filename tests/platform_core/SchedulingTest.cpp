@@ -171,6 +171,69 @@ TEST_F(SchedulingTest, WaitUntilChecksFromNextFrame) {
     EXPECT_EQ(resumed, 1);
 }
 
+// Waiting for room, each waiter taking a place when it goes on: shared waits must go on in the frames
+// and the order plain ones do, whether the room comes from a routine before them in the pass, one
+// after them, or from outside the pass; through the list closing up, a waiter that goes away while
+// it waits, and a waiter that starts another.
+struct Room {
+    int free = 0;
+};
+
+template <bool Shared>
+Routine TakePlace(Room* room, Journal* journal, std::string name, int followers = 0) {
+    auto hasRoom = [room] { return room->free > 0; };
+    if constexpr (Shared)
+        co_await AsSoonAsShared(hasRoom);
+    else
+        co_await AsSoonAs(hasRoom);
+    --room->free;
+    journal->push_back(name + "@" + std::to_string(Engine::Current().Time().frameCount));
+    if (followers > 0) {
+        auto* owner = Engine::Current().CurrentScene().Find("waiters")->GetComponent<Probe>();
+        owner->StartCoroutine(TakePlace<Shared>(room, journal, name + "+", followers - 1));
+    }
+}
+
+Routine AddRoom(Room* room, int places, float afterSeconds) {
+    co_await WaitForSeconds(afterSeconds);
+    room->free += places;
+}
+
+template <bool Shared>
+Journal PlayRooms() {
+    Journal journal;
+    Engine engine;
+    Scene& scene = engine.CurrentScene();
+    Probe& waiters = scene.CreateObject("waiters").AddComponent<Probe>(nullptr, "w");
+    GameObject& leaving = scene.CreateObject("leaving");
+    Probe& leaver = leaving.AddComponent<Probe>(nullptr, "l");
+    Room a, b;
+    auto wait = [&](Probe& owner, Room& room, const std::string& name, int followers = 0) {
+        owner.StartCoroutine(TakePlace<Shared>(&room, &journal, name, followers));
+    };
+    for (int i = 0; i < 20; ++i) waiters.StartCoroutine([]() -> Routine { co_await NextFrame(); }());
+    for (int i = 0; i < 4; ++i) wait(waiters, a, "a" + std::to_string(i));
+    waiters.StartCoroutine(AddRoom(&a, 3, 0.1f));
+    wait(leaver, b, "gone");
+    for (int i = 4; i < 8; ++i) wait(waiters, a, "a" + std::to_string(i), i == 5 ? 2 : 0);
+    for (int i = 0; i < 3; ++i) wait(waiters, b, "b" + std::to_string(i));
+    waiters.StartCoroutine(AddRoom(&b, 1, 0.2f));
+    waiters.StartCoroutine(AddRoom(&a, 4, 0.3f));
+    for (int i = 8; i < 10; ++i) wait(waiters, a, "a" + std::to_string(i));
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step(kStep);
+        if (frame == 10) scene.Destroy(leaving);
+        if (frame == 25) a.free += 5, b.free += 2;
+    }
+    return journal;
+}
+
+TEST_F(SchedulingTest, SharedWaitsGoOnAsPlainOnes) {
+    const Journal plain = PlayRooms<false>();
+    EXPECT_EQ(PlayRooms<true>(), plain);
+    EXPECT_EQ(plain.size(), 15u) << "every waiter but the one that went away, and two followers";
+}
+
 TEST_F(SchedulingTest, RoutineOfDeactivatedObjectNeverResumes) {
     probe.StartCoroutine(Waits(journal));
     object.SetActive(false);
