@@ -22,19 +22,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 
 #include "platform/navigation/NavAgentSystem.h"
 
 namespace engine {
 namespace {
 
-// Buckets of the neighbour grid: a power of two, at least twice the agents placed (so few cells share
-// one) and at most this many. A small crowd does not clear and sum thousands of empty buckets a step.
-constexpr int kMinBuckets = 64;
-constexpr int kMaxBuckets = 4096;
-// The own cell, then the eight around it.
-constexpr std::pair<int, int> kCellsNearestFirst[] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
-                                                      {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 // A sidestep is at most this share of the step's walk: enough to slip past, too little to look pushed.
 constexpr float kMaxSidestepShare = 0.5f;
 // How far ahead, in seconds, a walker looks for someone to keep clear of.
@@ -52,6 +48,7 @@ constexpr float kPartAhead = 2.5f;
 // of it) and to the side (at most kMaxSidestepShare).
 constexpr float kPaces[] = {1.0f, 0.75f, 0.5f, 0.25f, 0.0f, -0.25f, -0.5f};
 constexpr float kSideways[] = {0.0f, 0.25f, -0.25f, 0.5f, -0.5f};
+constexpr float kWidestSideways = *std::max_element(std::begin(kSideways), std::end(kSideways));
 // What a choice costs: leaving the path's pace, changing from the last step's velocity, how soon it runs
 // into someone (horizon / time - 1), and a small lean to one side so that two meeting head on pass.
 constexpr float kWantedWeight = 2.0f;
@@ -70,16 +67,45 @@ constexpr float kReleaseSeconds = 1.0f;
 constexpr float kCutShort = 0.5f;
 constexpr float kWallSeconds = 0.5f;
 
-int Bucket(int cx, int cz, int buckets) {
-    const unsigned h = unsigned(cx) * 73856093u ^ unsigned(cz) * 19349663u;
-    return int(h & unsigned(buckets - 1));
+// A cell's slot in the table: its key mixed by a multiply and read from the high half, so that the
+// cells around a crowd fall into different slots. The key is linear in the cell, so a neighbour's is the
+// own key plus a constant.
+constexpr unsigned CellKey(int cx, int cz) {
+    return unsigned(cx) * 0x9E3779B1u + unsigned(cz) * 0x85EBCA77u;
 }
 
-int BucketsFor(int placed) {
-    int buckets = kMinBuckets;
-    while (buckets < kMaxBuckets && buckets < 2 * placed) buckets *= 2;
-    return buckets;
+std::size_t SlotOfKey(unsigned key, std::size_t slots) {
+    return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
 }
+
+// The own cell, then the eight around it.
+struct NearCell {
+    int dx, dz;
+    unsigned keyOffset;
+};
+constexpr NearCell Near(int dx, int dz) {
+    return {dx, dz, CellKey(dx, dz)};
+}
+constexpr NearCell kCellsNearestFirst[] = {Near(0, 0),   Near(-1, 0), Near(1, 0),  Near(0, -1), Near(0, 1),
+                                           Near(-1, -1), Near(1, -1), Near(-1, 1), Near(1, 1)};
+
+// std::floor of a cell coordinate, without the library's care for what a cell index never is.
+int FloorToInt(float x) {
+    const int t = int(x);  // toward zero
+    return float(t) > x && t != std::numeric_limits<int>::min() ? t - 1 : t;
+}
+
+}  // namespace
+
+// Slots of the grid's table of cells: a power of two, at least four times the agents placed, so that a
+// cell is found at its first slot or the next.
+std::size_t NavAgentSystem::CellSlotsFor(std::size_t placed) {
+    std::size_t slots = kMinCellSlots;
+    while (slots < 4 * placed) slots *= 2;
+    return slots;
+}
+
+namespace {
 
 // The length of (x, y); std::hypot's care for overflow costs more than all the rest of a choice.
 float Norm(float x, float y) {
@@ -106,34 +132,62 @@ void NavAgentSystem::BuildGrid() {
         }
     if (!(maxRadius > 0) || !std::isfinite(maxRadius) || !std::isfinite(maxSpeed)) {
         cellSize_ = 0;
+        gridSorted_ = false;
         return;
     }
     // Wide enough that everyone a walker could meet within half its horizon is in a neighbouring cell.
-    cellSize_ = 2 * maxRadius + kMargin + 0.5f * maxSpeed * kHorizon;
+    const float cellSize = 2 * maxRadius + kMargin + 0.5f * maxSpeed * kHorizon;
+    bool sameCells = gridSorted_ && cellSize == cellSize_;
+    cellSize_ = cellSize;
+    // While everyone is in the cell they were in, the cells hold the same agents in the same order and
+    // only where they stand is new: most steps, as a walker crosses a cell in about a second.
     int placed = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (roles_[i] == kNone) continue;
         const Vec3 p = agents_[i].position;
-        cells_[i] = {int(std::floor(p.x / cellSize_)), int(std::floor(p.z / cellSize_))};
+        const std::pair<int, int> cell{FloorToInt(p.x / cellSize_), FloorToInt(p.z / cellSize_)};
+        sameCells = sameCells && cell == cells_[i];
+        if (sameCells) {
+            GridItem& item = gridItems_[gridSlots_[i]];
+            item.x = p.x;
+            item.z = p.z;
+        }
+        cells_[i] = cell;
         ++placed;
     }
-    buckets_ = BucketsFor(placed);
-    // Counting sort: counts, running totals (each bucket's end), then filling every bucket from its end
-    // down, which leaves bucketStart_[b] at the start of bucket b and bucketStart_[b + 1] at its end.
-    bucketStart_.reserve(kMaxBuckets + 1);  // once: a growing herd never allocates in a step
-    bucketStart_.assign(std::size_t(buckets_) + 1, 0);
-    for (std::size_t i = 0; i < agents_.size(); ++i)
-        if (roles_[i] != kNone)
-            ++bucketStart_[std::size_t(Bucket(cells_[i].first, cells_[i].second, buckets_))];
-    for (int b = 1; b < buckets_; ++b) bucketStart_[std::size_t(b)] += bucketStart_[std::size_t(b) - 1];
-    bucketStart_[std::size_t(buckets_)] = placed;
-    for (std::size_t i = agents_.size(); i-- > 0;) {
+    if (!sameCells) SortIntoCells(std::size_t(placed));
+}
+
+void NavAgentSystem::SortIntoCells(std::size_t placed) {
+    // Counting sort by cell: each agent's cell is found or taken in the table (open addressing) and
+    // counted, the cells are given their ranges, and the agents are filled in slot order, so that a cell
+    // lists its agents in slot order whatever the table.
+    cellSlots_ = CellSlotsFor(placed);  // the table was sized when the agents were added
+    std::fill_n(cellTable_.begin(), cellSlots_, GridCell{});
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (roles_[i] == kNone) continue;
         const auto [cx, cz] = cells_[i];
-        int& slot = bucketStart_[std::size_t(Bucket(cx, cz, buckets_))];
-        const Vec3 p = agents_[i].position;
-        bucketItems_[std::size_t(--slot)] = {std::uint32_t(i), cx, cz, p.x, p.z};
+        std::size_t slot = SlotOfKey(CellKey(cx, cz), cellSlots_);
+        while (cellTable_[slot].count > 0 && (cellTable_[slot].cx != cx || cellTable_[slot].cz != cz))
+            slot = (slot + 1) & (cellSlots_ - 1);
+        GridCell& cell = cellTable_[slot];
+        cell.cx = cx, cell.cz = cz;
+        ++cell.count;
+        gridSlots_[i] = std::uint32_t(slot);  // the cell for now, the item once filled in
     }
+    int start = 0;
+    for (std::size_t slot = 0; slot < cellSlots_; ++slot) {
+        GridCell& cell = cellTable_[slot];
+        cell.start = cell.end = start;
+        start += cell.count;
+    }
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        if (roles_[i] == kNone) continue;
+        const int item = cellTable_[gridSlots_[i]].end++;
+        gridSlots_[i] = std::uint32_t(item);
+        gridItems_[std::size_t(item)] = {std::uint32_t(i), agents_[i].position.x, agents_[i].position.z};
+    }
+    gridSorted_ = true;
 }
 
 template <class Visit>
@@ -145,25 +199,28 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
     int found = 0, scanned = 0;
     const Vec3 at = agents_[index].position;
     const auto [cx, cz] = cells_[index];
-    for (const auto& [dx, dz] : kCellsNearestFirst) {
-        const int b = Bucket(cx + dx, cz + dz, buckets_);
-        for (int k = bucketStart_[std::size_t(b)];
-             k < bucketStart_[std::size_t(b) + 1] && scanned < kMaxScanned; ++k) {
-            const GridItem& item = bucketItems_[std::size_t(k)];
-            // Other cells can share a bucket; only the true neighbour cell counts, once.
-            if (item.index == index || item.cx != cx + dx || item.cz != cz + dz) continue;
+    const unsigned key = CellKey(cx, cz);
+    for (const auto& [dx, dz, keyOffset] : kCellsNearestFirst) {
+        std::size_t slot = SlotOfKey(key + keyOffset, cellSlots_);
+        while (cellTable_[slot].count > 0 &&
+               (cellTable_[slot].cx != cx + dx || cellTable_[slot].cz != cz + dz))
+            slot = (slot + 1) & (cellSlots_ - 1);
+        const GridCell& cell = cellTable_[slot];  // an empty one when nobody is in that cell
+        for (int k = cell.start; k < cell.end && scanned < kMaxScanned; ++k) {
+            const GridItem& item = gridItems_[std::size_t(k)];
+            if (item.index == index) continue;
             ++scanned;
             const std::uint32_t other = item.index;
             const float apartX = item.x - at.x, apartZ = item.z - at.z;
             const float distance2 = apartX * apartX + apartZ * apartZ;
             if (found == kMaxNeighbours && distance2 >= nearestDistance2[kMaxNeighbours - 1]) continue;
-            int slot = found < kMaxNeighbours ? found++ : kMaxNeighbours - 1;
-            for (; slot > 0 && nearestDistance2[std::size_t(slot) - 1] > distance2; --slot) {
-                nearest[std::size_t(slot)] = nearest[std::size_t(slot) - 1];
-                nearestDistance2[std::size_t(slot)] = nearestDistance2[std::size_t(slot) - 1];
+            int place = found < kMaxNeighbours ? found++ : kMaxNeighbours - 1;
+            for (; place > 0 && nearestDistance2[std::size_t(place) - 1] > distance2; --place) {
+                nearest[std::size_t(place)] = nearest[std::size_t(place) - 1];
+                nearestDistance2[std::size_t(place)] = nearestDistance2[std::size_t(place) - 1];
             }
-            nearest[std::size_t(slot)] = other;
-            nearestDistance2[std::size_t(slot)] = distance2;
+            nearest[std::size_t(place)] = other;
+            nearestDistance2[std::size_t(place)] = distance2;
         }
     }
     for (int i = 0; i < found; ++i) visit(nearest[std::size_t(i)]);
@@ -207,6 +264,16 @@ struct Obstacle {
     float fixedAhead, fixedSide;
 };
 
+// What a velocity gives up of the path's pace; with the way ahead blocked, stepping aside is how to get
+// past: it earns what slowing costs.
+float Lost(float pace, float sideways) {
+    return 1 - pace - kStepAsideGain * std::abs(sideways);
+}
+
+float Lean(float sideways) {
+    return sideways < 0 ? kSideBias * -sideways : 0.0f;
+}
+
 // Seconds until a candidate with the given closing velocity comes within reach of the obstacle; the
 // horizon when it never does (or is moving away from an overlap), 0 when it is overlapping and closing.
 float TimeToContact(const Obstacle& o, float closingAhead, float closingSide) {
@@ -246,8 +313,9 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const float distance2 = apart.SqrLength();
         const bool walker = role == kWalker;
         const bool givesWay = role == kStanding && arriving;
+        const float aheadDistance = Dot(apart, heading), sideDistance = Dot(apart, side);
         if (walker) nearWalkers_[index][nearWalkerCounts_[index]++] = other;
-        if (role == kStanding) PartAhead(index, other, heading, reach + kMargin);
+        if (role == kStanding) PartAhead(other, side, aheadDistance, sideDistance, reach + kMargin);
         if (distance2 < reach * reach) {
             // Overlapping now: pushed apart by shares.
             const float distance = std::sqrt(distance2);
@@ -268,8 +336,8 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const float k = reciprocal ? 2.0f : 1.0f;
         const float keep = reach + kMargin;
         Obstacle& o = obstacles[std::size_t(obstacleCount++)];
-        o.aheadDistance = Dot(apart, heading);
-        o.sideDistance = Dot(apart, side);
+        o.aheadDistance = aheadDistance;
+        o.sideDistance = sideDistance;
         o.gap2 = distance2 - keep * keep;
         o.touching = o.gap2 < 0 ? kClosingSpeed * std::sqrt(distance2) : 0.0f;
         o.perPace = standing ? 0.0f : k * speed;
@@ -291,12 +359,14 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
     const auto danger = [&](float first) {
         return first < kHorizon ? kHorizon / std::max(first, 0.5f * deltaTime) - 1 : 0.0f;
     };
-    // Leaving the path's pace, changing from the last step's choice, leaning to one side.
+    // Leaving the path's pace, changing from the last step's choice, leaning to one side. The change
+    // only adds to what the rest costs (`least`), so a velocity whose least is past the best needs no more.
+    const auto least = [](float pace, float sideways) {
+        return kWantedWeight * Lost(pace, sideways) + Lean(sideways);
+    };
     const auto price = [&](float pace, float sideways) {
-        // With the way ahead blocked, stepping aside is how to get past: it earns what slowing costs.
-        const float lost = 1 - pace - kStepAsideGain * std::abs(sideways);
         const float change = Norm(pace - paces_[index], sideways - sideways_[index]);
-        return kWantedWeight * lost + kChangeWeight * change + (sideways < 0 ? kSideBias * -sideways : 0.0f);
+        return kWantedWeight * Lost(pace, sideways) + kChangeWeight * change + Lean(sideways);
     };
     float bestPace = 1, bestSideways = 0;
     const float ahead = soonest(1, 0, 0);
@@ -307,8 +377,12 @@ void NavAgentSystem::SteerWalker(std::uint32_t index, float deltaTime) {
         const float wallSide = wallTimes_[index] > 0 ? float(wallSides_[index]) : 0.0f;
         for (const float pace : kPaces) {
             if ((letThrough || onlyStanding) && pace < 1) break;
+            // The paces come slowest last: once the widest sidestep cannot make up for this one, none
+            // after it can either.
+            if (least(pace, kWidestSideways) >= best) break;
             for (const float sideways : kSideways) {
                 if (sideways * wallSide > 0 || (pace == 1 && sideways == 0)) continue;
+                if (least(pace, sideways) >= best) continue;
                 const float base = price(pace, sideways);
                 if (base >= best) continue;
                 // The soonest contact this velocity may have and still beat the best so far.
@@ -385,11 +459,7 @@ void NavAgentSystem::Sidestep(std::uint32_t index) {
     sideways_[index] *= std::max(0.0f, achieved);
 }
 
-void NavAgentSystem::PartAhead(std::uint32_t walker, std::uint32_t standing, Vec3 heading, float room) {
-    const Vec3 apart = Flat(agents_[standing].position - agents_[walker].position);
-    const float ahead = Dot(apart, heading);
-    const Vec3 side{heading.z, 0, -heading.x};
-    const float across = Dot(apart, side);
+void NavAgentSystem::PartAhead(std::uint32_t standing, Vec3 side, float ahead, float across, float room) {
     if (ahead <= 0 || ahead > kPartAhead || std::abs(across) >= room) return;
     moves_[standing] += side * ((across < 0 ? -1.0f : 1.0f) * (room - std::abs(across)));
 }

@@ -25,16 +25,6 @@ std::string Describe(Vec3 v) {
 NavAgentSystem::NavAgentSystem(const NavMesh& mesh, int pathRequestsPerStep)
     : mesh_(mesh), pathRequestsPerStep_(std::max(1, pathRequestsPerStep)) {}
 
-NavAgentSystem::Agent* NavAgentSystem::Find(NavAgentId id) {
-    if (id.index >= agents_.size()) return nullptr;
-    Agent& agent = agents_[id.index];
-    return agent.live && agent.generation == id.generation ? &agent : nullptr;
-}
-
-const NavAgentSystem::Agent* NavAgentSystem::Find(NavAgentId id) const {
-    return const_cast<NavAgentSystem*>(this)->Find(id);
-}
-
 NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
     std::uint32_t index;
     if (!freeSlots_.empty()) {
@@ -59,8 +49,11 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         stepStarts_.emplace_back();
         nearWalkers_.emplace_back();
         nearWalkerCounts_.push_back(0);
-        bucketItems_.emplace_back();
+        gridItems_.emplace_back();
+        gridSlots_.push_back(0);
+        cellTable_.resize(CellSlotsFor(agents_.size()));
     }
+    gridSorted_ = false;
     Agent& agent = agents_[index];
     agent.live = true;
     disturbed_[index] = 0;
@@ -88,16 +81,7 @@ void NavAgentSystem::Remove(NavAgentId id) {
     ++agent->generation;  // queued requests and stale ids no longer match
     freeSlots_.push_back(id.index);
     --liveCount_;
-}
-
-NavAgentParams* NavAgentSystem::Params(NavAgentId id) {
-    Agent* agent = Find(id);
-    return agent ? &agent->params : nullptr;
-}
-
-const NavAgentParams* NavAgentSystem::Params(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent ? &agent->params : nullptr;
+    gridSorted_ = false;
 }
 
 bool NavAgentSystem::SetDestination(NavAgentId id, Vec3 destination) {
@@ -144,36 +128,6 @@ void NavAgentSystem::Warp(NavAgentId id, Vec3 position) {
         agent->hasPath = false;
         agent->remaining = 0;
     }
-}
-
-Vec3 NavAgentSystem::Position(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent ? agent->position : Vec3{};
-}
-
-Vec3 NavAgentSystem::Velocity(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent ? agent->velocity : Vec3{};
-}
-
-Vec3 NavAgentSystem::Destination(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent ? agent->destination : Vec3{};
-}
-
-float NavAgentSystem::RemainingDistance(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent ? agent->remaining : 0.0f;
-}
-
-bool NavAgentSystem::PathPending(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent && agent->pathPending;
-}
-
-bool NavAgentSystem::HasPath(NavAgentId id) const {
-    const Agent* agent = Find(id);
-    return agent && agent->hasPath;
 }
 
 void NavAgentSystem::ServeRequests() {

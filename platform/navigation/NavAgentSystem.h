@@ -48,8 +48,13 @@ public:
     int Count() const { return liveCount_; }
 
     // Null for an unknown agent.
-    NavAgentParams* Params(NavAgentId id);
-    const NavAgentParams* Params(NavAgentId id) const;
+    NavAgentParams* Params(NavAgentId id) {
+        Agent* agent = Find(id);
+        return agent ? &agent->params : nullptr;
+    }
+    const NavAgentParams* Params(NavAgentId id) const {
+        return const_cast<NavAgentSystem*>(this)->Params(id);
+    }
 
     // Queues a path to the destination. False for an unknown agent or a destination that is not finite.
     bool SetDestination(NavAgentId id, Vec3 destination);
@@ -59,13 +64,32 @@ public:
     // a standing one stands there.
     void Warp(NavAgentId id, Vec3 position);
 
-    Vec3 Position(NavAgentId id) const;
-    Vec3 Velocity(NavAgentId id) const;
-    Vec3 Destination(NavAgentId id) const;
+    // Read by every agent's owner on every frame: inline.
+    Vec3 Position(NavAgentId id) const {
+        const Agent* agent = Find(id);
+        return agent ? agent->position : Vec3{};
+    }
+    Vec3 Velocity(NavAgentId id) const {
+        const Agent* agent = Find(id);
+        return agent ? agent->velocity : Vec3{};
+    }
+    Vec3 Destination(NavAgentId id) const {
+        const Agent* agent = Find(id);
+        return agent ? agent->destination : Vec3{};
+    }
     // Along the agent's path from where it stands; 0 for an agent that was never sent anywhere.
-    float RemainingDistance(NavAgentId id) const;
-    bool PathPending(NavAgentId id) const;
-    bool HasPath(NavAgentId id) const;
+    float RemainingDistance(NavAgentId id) const {
+        const Agent* agent = Find(id);
+        return agent ? agent->remaining : 0.0f;
+    }
+    bool PathPending(NavAgentId id) const {
+        const Agent* agent = Find(id);
+        return agent && agent->pathPending;
+    }
+    bool HasPath(NavAgentId id) const {
+        const Agent* agent = Find(id);
+        return agent && agent->hasPath;
+    }
 
     // Serves queued path requests (up to the per-step budget), then moves every enabled agent.
     void Step(float deltaTime);
@@ -95,8 +119,12 @@ private:
         bool offLine = false;
     };
 
-    Agent* Find(NavAgentId id);
-    const Agent* Find(NavAgentId id) const;
+    Agent* Find(NavAgentId id) {
+        if (id.index >= agents_.size()) return nullptr;
+        Agent& agent = agents_[id.index];
+        return agent.live && agent.generation == id.generation ? &agent : nullptr;
+    }
+    const Agent* Find(NavAgentId id) const { return const_cast<NavAgentSystem*>(this)->Find(id); }
     void Request(NavAgentId id, Agent& agent);
     void ServeRequests();
     void PlanPath(Agent& agent);
@@ -117,6 +145,9 @@ private:
     // each standing agent gives way (paces_, moves_).
     void PlanAvoidance(float deltaTime);
     void BuildGrid();
+    void SortIntoCells(std::size_t placed);
+    static std::size_t CellSlotsFor(std::size_t placed);
+    static constexpr std::size_t kMinCellSlots = 64;
     // Visits the agent's nearest neighbours (at most kMaxNeighbours, nearest first) among at most
     // kMaxScanned of those in its cell and the eight around it.
     template <class Visit>
@@ -126,8 +157,9 @@ private:
     // Picks the walker's pace and sidestep among a few velocities, the one that keeps clear of its
     // neighbours over a short horizon at the least cost (reciprocal velocity obstacles).
     void SteerWalker(std::uint32_t index, float deltaTime);
-    // Has a standing agent ahead of a walker step aside, out of its way by `room`.
-    void PartAhead(std::uint32_t walker, std::uint32_t standing, Vec3 heading, float room);
+    // Has a standing agent ahead of a walker step aside, out of its way by `room` (where it stands in the
+    // walker's frame: along its heading, and to its side).
+    void PartAhead(std::uint32_t standing, Vec3 side, float ahead, float across, float room);
     // Counts how long a walker has been slowed, and lets it through when that is too long.
     void KeepGoing(std::uint32_t index, float& pace, float deltaTime);
     void SpreadStanding(std::uint32_t index);
@@ -156,8 +188,7 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<NavAgentId> requests_;  // oldest first
     // Avoidance state, one entry per slot: role this step, pushed on the last step (a standing agent that
-    // was pushed spreads the crowd on), grid cell and move; and the grid's buckets of agents (counting
-    // sort into bucketItems_).
+    // was pushed spreads the crowd on), grid cell and move.
     std::vector<char> roles_;
     std::vector<char> disturbed_;
     std::vector<std::pair<int, int>> cells_;
@@ -176,17 +207,26 @@ private:
     std::vector<unsigned char> nearWalkerCounts_;
     std::uint64_t heldUpReleases_ = 0;
     std::uint64_t blockedReplans_ = 0;
-    std::vector<int> bucketStart_;
-    // What the neighbour search reads of an agent, side by side in bucket order: no look-up into the
-    // agents themselves until one is among the nearest.
+    // The grid: a table of the cells with agents in them (open addressing on the cell), each with its
+    // range of gridItems_, which hold what the neighbour search reads of an agent side by side in cell
+    // order: no look-up into the agents themselves until one is among the nearest.
+    struct GridCell {
+        int cx = 0, cz = 0;
+        int count = 0;  // 0: a free slot
+        int start = 0, end = 0;
+    };
     struct GridItem {
         std::uint32_t index;
-        int cx, cz;
         float x, z;
     };
-    std::vector<GridItem> bucketItems_;
+    std::vector<GridCell> cellTable_;        // sized to CellSlotsFor(agents) when an agent is added
+    std::size_t cellSlots_ = kMinCellSlots;  // the part of it in use by this step's grid
+    std::vector<GridItem> gridItems_;
+    std::vector<std::uint32_t> gridSlots_;  // where each agent's item is in gridItems_
+    // The grid holds everyone live, sorted into the cells of cellSize_ (cleared when an agent comes or
+    // goes): a step in which nobody changed cell only moves the items.
+    bool gridSorted_ = false;
     float cellSize_ = 1.0f;
-    int buckets_ = 0;  // in use by the grid of this step
     int liveCount_ = 0;
 };
 

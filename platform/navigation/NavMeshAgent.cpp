@@ -38,10 +38,6 @@ const NavAgentParams& NavMeshAgent::Settings() const {
     return const_cast<NavMeshAgent*>(this)->Settings();
 }
 
-NavAgentSystem& NavMeshAgent::Agents() const {
-    return system_->AgentsOf(*this);
-}
-
 void NavMeshAgent::SetCosmetic(bool cosmetic) {
     if (system_) {
         Log::Warning("navigation: \"" + gameObject().Name() +
@@ -58,6 +54,7 @@ void NavMeshAgent::Awake() {
         return;
     }
     lastPosition_ = transform().Position();
+    agents_ = &system_->AgentsOf(*this);
     system_->Bind(*this);
 }
 
@@ -74,6 +71,7 @@ void NavMeshAgent::OnDestroy() {
     params_ = Settings();
     system_->Unbind(*this);
     system_ = nullptr;
+    agents_ = nullptr;
     id_ = {};
 }
 

@@ -56,7 +56,7 @@ public:
 private:
     friend class NavigationSystem;
 
-    NavAgentSystem& Agents() const;
+    NavAgentSystem& Agents() const { return *agents_; }
     NavAgentParams& Settings();
     const NavAgentParams& Settings() const;
     // Before the step: a position set on the object since the last step places the agent.
@@ -69,6 +69,7 @@ private:
     float angularSpeed_ = 360.0f;
     bool cosmetic_ = false;
     NavigationSystem* system_ = nullptr;
+    NavAgentSystem* agents_ = nullptr;  // the system's agents or its cosmetic ones, from waking on
     NavAgentId id_;
     Vec3 lastPosition_;  // where the object stood after the last step
     Quat lastRotation_;  // the rotation it was last given, its yaw in degrees and where it faces
