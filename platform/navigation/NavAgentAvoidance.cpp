@@ -123,13 +123,7 @@ Vec3 Capped(Vec3 v, float limit) {
 
 }  // namespace
 
-void NavAgentSystem::BuildGrid() {
-    float maxRadius = 0, maxSpeed = 0;
-    for (std::size_t i = 0; i < agents_.size(); ++i)
-        if (roles_[i] != kNone) {
-            maxRadius = std::max(maxRadius, agents_[i].params.radius);
-            if (roles_[i] == kWalker) maxSpeed = std::max(maxSpeed, agents_[i].params.speed);
-        }
+void NavAgentSystem::BuildGrid(float maxRadius, float maxSpeed) {
     if (!(maxRadius > 0) || !std::isfinite(maxRadius) || !std::isfinite(maxSpeed)) {
         cellSize_ = 0;
         gridSorted_ = false;
@@ -188,16 +182,14 @@ void NavAgentSystem::SortIntoCells(std::size_t placed) {
         gridItems_[std::size_t(item)] = {std::uint32_t(i), agents_[i].position.x, agents_[i].position.z};
     }
     gridSorted_ = true;
+    ++gridSorts_;
 }
 
-template <class Visit>
-void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
-    // The nearest few of the first candidates met, own cell first: in a herd packed at one spot every
-    // agent has hundreds in its cells, and dodging a few at a time still spreads them out.
-    std::array<std::uint32_t, kMaxNeighbours> nearest;
-    std::array<float, kMaxNeighbours> nearestDistance2;
-    int found = 0, scanned = 0;
-    const Vec3 at = agents_[index].position;
+const NavAgentSystem::NearCells& NavAgentSystem::CellsAround(std::uint32_t index) {
+    NearCells& near = nearCells_[index];
+    if (near.sort == gridSorts_) return near;
+    near.sort = gridSorts_;
+    near.count = 0;
     const auto [cx, cz] = cells_[index];
     const unsigned key = CellKey(cx, cz);
     for (const auto& [dx, dz, keyOffset] : kCellsNearestFirst) {
@@ -205,8 +197,24 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
         while (cellTable_[slot].count > 0 &&
                (cellTable_[slot].cx != cx + dx || cellTable_[slot].cz != cz + dz))
             slot = (slot + 1) & (cellSlots_ - 1);
-        const GridCell& cell = cellTable_[slot];  // an empty one when nobody is in that cell
-        for (int k = cell.start; k < cell.end && scanned < kMaxScanned; ++k) {
+        const GridCell& cell = cellTable_[slot];
+        if (cell.count > 0) near.ranges[near.count++] = {cell.start, cell.end};
+    }
+    return near;
+}
+
+template <class Visit>
+void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) {
+    // The nearest few of the first candidates met, own cell first: in a herd packed at one spot every
+    // agent has hundreds in its cells, and dodging a few at a time still spreads them out.
+    std::array<std::uint32_t, kMaxNeighbours> nearest;
+    std::array<float, kMaxNeighbours> nearestDistance2;
+    int found = 0, scanned = 0;
+    const Vec3 at = agents_[index].position;
+    const NearCells& near = CellsAround(index);
+    for (int c = 0; c < near.count; ++c) {
+        const auto [start, end] = near.ranges[std::size_t(c)];
+        for (int k = start; k < end && scanned < kMaxScanned; ++k) {
             const GridItem& item = gridItems_[std::size_t(k)];
             if (item.index == index) continue;
             ++scanned;
@@ -226,9 +234,9 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) const {
     for (int i = 0; i < found; ++i) visit(nearest[std::size_t(i)]);
 }
 
-void NavAgentSystem::PlanAvoidance(float deltaTime) {
+void NavAgentSystem::PlanAvoidance(float deltaTime, float maxRadius, float maxSpeed) {
     for (std::size_t i = 0; i < agents_.size(); ++i) moves_[i] = {};
-    BuildGrid();
+    BuildGrid(maxRadius, maxSpeed);
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (cellSize_ <= 0) {
             paces_[i] = 1, sideways_[i] = 0;  // no room taken by anyone: nobody to avoid
@@ -242,6 +250,10 @@ void NavAgentSystem::PlanAvoidance(float deltaTime) {
 void NavAgentSystem::ApplyGivingWay(float deltaTime) {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (roles_[i] != kStanding) continue;
+        if (moves_[i] == Vec3{}) {  // most of them, most steps: nobody near
+            disturbed_[i] = 0;
+            continue;
+        }
         const Vec3 move = Capped(moves_[i], kGiveWaySpeed * deltaTime);
         disturbed_[i] = move.SqrLength() > 1e-8f;
         // Pushed aside, it still stands arrived: its remaining distance stays as it was.

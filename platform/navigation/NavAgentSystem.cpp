@@ -51,6 +51,7 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         nearWalkerCounts_.push_back(0);
         gridItems_.emplace_back();
         gridSlots_.push_back(0);
+        nearCells_.emplace_back();
         cellTable_.resize(CellSlotsFor(agents_.size()));
     }
     gridSorted_ = false;
@@ -217,24 +218,28 @@ void NavAgentSystem::Walk(Agent& agent, float distance) const {
 void NavAgentSystem::Step(float deltaTime) {
     ServeRequests();
     const bool moving = deltaTime > 0 && std::isfinite(deltaTime);
-    // Who walks this step, and where each walker is headed, before anyone moves.
+    // Who walks this step, and where each walker is headed, before anyone moves; the widest agent and the
+    // fastest walker size the neighbour grid.
+    float widest = 0, fastest = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
         lastVelocities_[i] = agent.velocity;
         agent.velocity = {};
         const bool wasWalking = roles_[i] == kWalker;
         roles_[i] = !agent.live ? kNone : agent.params.enabled ? kStanding : kFixed;
+        if (roles_[i] != kNone) widest = std::max(widest, agent.params.radius);
         if (!moving || roles_[i] != kStanding || !agent.hasPath || Arrived(agent)) continue;
         if (!(agent.params.speed * deltaTime > 0) || !std::isfinite(agent.params.speed * deltaTime)) continue;
         // One that sets off walks at once at its pace: it slows down only for someone.
         if (!wasWalking) paces_[i] = 1, sideways_[i] = 0;
         roles_[i] = kWalker;
+        fastest = std::max(fastest, agent.params.speed);
         const Vec3 ahead = agent.corners[std::size_t(agent.next)] - agent.position;
         const float length = std::hypot(ahead.x, ahead.z);
         if (length > 0) agent.velocity = Vec3{ahead.x, 0, ahead.z} * (agent.params.speed / length);
     }
     if (!moving) return;
-    PlanAvoidance(deltaTime);
+    PlanAvoidance(deltaTime, widest, fastest);
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
         if (roles_[i] != kWalker) continue;

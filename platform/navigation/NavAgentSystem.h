@@ -143,15 +143,15 @@ private:
     };
     // Works out, from the positions before anyone moves, each walker's pace and sidestep and how far
     // each standing agent gives way (paces_, moves_).
-    void PlanAvoidance(float deltaTime);
-    void BuildGrid();
+    void PlanAvoidance(float deltaTime, float maxRadius, float maxSpeed);
+    void BuildGrid(float maxRadius, float maxSpeed);
     void SortIntoCells(std::size_t placed);
     static std::size_t CellSlotsFor(std::size_t placed);
     static constexpr std::size_t kMinCellSlots = 64;
     // Visits the agent's nearest neighbours (at most kMaxNeighbours, nearest first) among at most
     // kMaxScanned of those in its cell and the eight around it.
     template <class Visit>
-    void ForNeighbours(std::uint32_t index, Visit&& visit) const;
+    void ForNeighbours(std::uint32_t index, Visit&& visit);
     static constexpr int kMaxNeighbours = 8;
     static constexpr int kMaxScanned = 64;
     // Picks the walker's pace and sidestep among a few velocities, the one that keeps clear of its
@@ -223,6 +223,16 @@ private:
     std::size_t cellSlots_ = kMinCellSlots;  // the part of it in use by this step's grid
     std::vector<GridItem> gridItems_;
     std::vector<std::uint32_t> gridSlots_;  // where each agent's item is in gridItems_
+    // The cells around an agent with anyone in them, nearest first (its own, then the eight around it),
+    // as ranges of gridItems_: found again only once the grid has been sorted anew.
+    struct NearCells {
+        std::array<std::pair<int, int>, 9> ranges;
+        int count = 0;
+        std::uint64_t sort = 0;  // the grid sort they were found in; 0: none yet
+    };
+    std::vector<NearCells> nearCells_;
+    std::uint64_t gridSorts_ = 0;
+    const NearCells& CellsAround(std::uint32_t index);
     // The grid holds everyone live, sorted into the cells of cellSize_ (cleared when an agent comes or
     // goes): a step in which nobody changed cell only moves the items.
     bool gridSorted_ = false;

@@ -83,22 +83,6 @@ bool NavMeshAgent::SetDestination(Vec3 destination) {
     return Agents().SetDestination(id_, destination);
 }
 
-Vec3 NavMeshAgent::Destination() const {
-    return system_ ? Agents().Destination(id_) : Vec3{};
-}
-float NavMeshAgent::RemainingDistance() const {
-    return system_ ? Agents().RemainingDistance(id_) : 0;
-}
-bool NavMeshAgent::PathPending() const {
-    return system_ && Agents().PathPending(id_);
-}
-bool NavMeshAgent::HasPath() const {
-    return system_ && Agents().HasPath(id_);
-}
-Vec3 NavMeshAgent::Velocity() const {
-    return system_ ? Agents().Velocity(id_) : Vec3{};
-}
-
 void NavMeshAgent::ResetPath() {
     if (system_) Agents().ResetPath(id_);
 }

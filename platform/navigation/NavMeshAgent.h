@@ -36,12 +36,13 @@ public:
     // Asks for a path; the agent reads as path-pending until the navigation step finds it.
     // False (logged) when the agent is not live in a scene with navigation.
     bool SetDestination(Vec3 destination);
-    Vec3 Destination() const;
+    // Read by their owners on every frame: inline.
+    Vec3 Destination() const { return agents_ ? agents_->Destination(id_) : Vec3{}; }
     // Along the agent's path; 0 for an agent never sent anywhere.
-    float RemainingDistance() const;
-    bool PathPending() const;
-    bool HasPath() const;
-    Vec3 Velocity() const;
+    float RemainingDistance() const { return agents_ ? agents_->RemainingDistance(id_) : 0.0f; }
+    bool PathPending() const { return agents_ && agents_->PathPending(id_); }
+    bool HasPath() const { return agents_ && agents_->HasPath(id_); }
+    Vec3 Velocity() const { return agents_ ? agents_->Velocity(id_) : Vec3{}; }
     void ResetPath();
     // Places the object and its agent at once.
     void Warp(Vec3 position);
