@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "farm/ProductChain.h"
-#include "farm/RoomAhead.h"
 #include "farm/StayCountdown.h"
 #include "logistics/WorkerHandler.h"
 #include "platform/core/Engine.h"
@@ -71,8 +70,11 @@ engine::Routine Character_AfterMeatFActory::StartFromRemainStayTime() {
     SetObjectParent(thisCharacterType);
     // A finished product waits at its factory while its queue is full or its truck is loading.
     CharacterHandler& handler = Handler();
-    // Its kind changes only once it is carried on.
-    co_await RoomToLeave(handler, thisCharacterType);
+    // The kind is taken as it is now (it changes only once the item is carried on), widened so that
+    // the captures have no padding: all the items of a kind waiting at once share one test.
+    co_await engine::AsSoonAsShared([farm = &handler, kind = std::int64_t(thisCharacterType)] {
+        return farm->CanOutFromHere(CharacterType(kind));
+    });
     RemoveData_From_AllListOfProgress();
     handler.UpdateCount_Out(thisCharacterType);
     MoveToNext();

@@ -80,9 +80,8 @@ void RoutineScheduler::Resume(Entry& e) {
     if (p.conditionKept) std::memcpy(t.keptCondition, p.keptCondition, sizeof t.keptCondition);
 }
 
-// Inline: the pass calls these for every routine it visits.
-inline RoutineScheduler::Verdict RoutineScheduler::Check(std::size_t slot, double gameTime, double realTime,
-                                                         std::uint64_t frame) const {
+RoutineScheduler::Verdict RoutineScheduler::Check(std::size_t slot, double gameTime, double realTime,
+                                                  std::uint64_t frame) const {
     const Wait& w = waits_[slot];
     auto over = [](bool due) { return due ? Verdict::Due : Verdict::NotYet; };
     switch (w.wait) {
@@ -138,7 +137,7 @@ std::size_t RoutineScheduler::FirstSharedDue(std::size_t from) const {
     return first;
 }
 
-inline std::size_t RoutineScheduler::NextAwake(std::size_t from, std::size_t end) const {
+std::size_t RoutineScheduler::NextAwake(std::size_t from, std::size_t end) const {
     if (from >= end) return end;
     std::size_t word = from / 64;
     std::uint64_t bits = awake_[word] & (~std::uint64_t(0) << (from % 64));

@@ -237,19 +237,23 @@ void NavAgentSystem::ForNeighbours(std::uint32_t index, Visit&& visit) {
 void NavAgentSystem::PlanAvoidance(float deltaTime, float maxRadius, float maxSpeed) {
     for (std::size_t i = 0; i < agents_.size(); ++i) moves_[i] = {};
     BuildGrid(maxRadius, maxSpeed);
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
-        if (cellSize_ <= 0) {
-            paces_[i] = 1, sideways_[i] = 0;  // no room taken by anyone: nobody to avoid
-            continue;
-        }
-        if (roles_[i] == kWalker) SteerWalker(std::uint32_t(i), deltaTime);
-        if (roles_[i] == kStanding && disturbed_[i]) SpreadStanding(std::uint32_t(i));
+    if (cellSize_ <= 0) {
+        // No room taken by anyone: nobody to avoid.
+        std::fill(paces_.begin(), paces_.end(), 1.0f);
+        std::fill(sideways_.begin(), sideways_.end(), 0.0f);
+        return;
+    }
+    // In slot order, walkers and pushed standing agents alike: both move others.
+    for (const std::uint32_t i : planned_) {
+        if (roles_[i] == kWalker)
+            SteerWalker(i, deltaTime);
+        else
+            SpreadStanding(i);
     }
 }
 
 void NavAgentSystem::ApplyGivingWay(float deltaTime) {
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
-        if (roles_[i] != kStanding) continue;
+    for (const std::uint32_t i : standing_) {
         if (moves_[i] == Vec3{}) {  // most of them, most steps: nobody near
             disturbed_[i] = 0;
             continue;
@@ -424,8 +428,8 @@ void NavAgentSystem::SeparateWalkers() {
     bool pushed = true;
     for (int pass = 0; pass < kSeparationPasses && pushed; ++pass) {
         pushed = false;
-        for (std::size_t i = 0; i < agents_.size(); ++i)
-            if (roles_[i] == kWalker) pushed |= SeparateFromNearWalkers(std::uint32_t(i));
+        for (const std::uint32_t i : walkers_)
+            if (roles_[i] == kWalker) pushed |= SeparateFromNearWalkers(i);  // not one that just arrived
     }
 }
 

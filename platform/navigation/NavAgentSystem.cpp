@@ -52,6 +52,9 @@ NavAgentId NavAgentSystem::Add(Vec3 position, const NavAgentParams& params) {
         gridItems_.emplace_back();
         gridSlots_.push_back(0);
         nearCells_.emplace_back();
+        walkers_.reserve(agents_.size());
+        standing_.reserve(agents_.size());
+        planned_.reserve(agents_.size());
         cellTable_.resize(CellSlotsFor(agents_.size()));
     }
     gridSorted_ = false;
@@ -221,6 +224,9 @@ void NavAgentSystem::Step(float deltaTime) {
     // Who walks this step, and where each walker is headed, before anyone moves; the widest agent and the
     // fastest walker size the neighbour grid.
     float widest = 0, fastest = 0;
+    walkers_.clear();
+    standing_.clear();
+    planned_.clear();
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         Agent& agent = agents_[i];
         lastVelocities_[i] = agent.velocity;
@@ -228,11 +234,20 @@ void NavAgentSystem::Step(float deltaTime) {
         const bool wasWalking = roles_[i] == kWalker;
         roles_[i] = !agent.live ? kNone : agent.params.enabled ? kStanding : kFixed;
         if (roles_[i] != kNone) widest = std::max(widest, agent.params.radius);
-        if (!moving || roles_[i] != kStanding || !agent.hasPath || Arrived(agent)) continue;
-        if (!(agent.params.speed * deltaTime > 0) || !std::isfinite(agent.params.speed * deltaTime)) continue;
+        const float stride = agent.params.speed * deltaTime;
+        if (!moving || roles_[i] != kStanding || !agent.hasPath || Arrived(agent) || !(stride > 0) ||
+            !std::isfinite(stride)) {
+            if (roles_[i] == kStanding) {
+                standing_.push_back(std::uint32_t(i));
+                if (disturbed_[i]) planned_.push_back(std::uint32_t(i));
+            }
+            continue;
+        }
         // One that sets off walks at once at its pace: it slows down only for someone.
         if (!wasWalking) paces_[i] = 1, sideways_[i] = 0;
         roles_[i] = kWalker;
+        walkers_.push_back(std::uint32_t(i));
+        planned_.push_back(std::uint32_t(i));
         fastest = std::max(fastest, agent.params.speed);
         const Vec3 ahead = agent.corners[std::size_t(agent.next)] - agent.position;
         const float length = std::hypot(ahead.x, ahead.z);
@@ -240,9 +255,8 @@ void NavAgentSystem::Step(float deltaTime) {
     }
     if (!moving) return;
     PlanAvoidance(deltaTime, widest, fastest);
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
+    for (const std::uint32_t i : walkers_) {
         Agent& agent = agents_[i];
-        if (roles_[i] != kWalker) continue;
         stepStarts_[i] = agent.position;
         const float remainingBefore = agent.remaining;
         // Backing off (a negative pace) is part of the sidestep, not of the walk along the path.
@@ -253,14 +267,13 @@ void NavAgentSystem::Step(float deltaTime) {
             roles_[i] = kArriving;
             disturbed_[i] = 1;  // once standing, it makes room for itself among whoever is there
         } else {
-            Sidestep(std::uint32_t(i));
-            KeepOnCourse(std::uint32_t(i), remainingBefore - agent.remaining, stride, deltaTime);
+            Sidestep(i);
+            KeepOnCourse(i, remainingBefore - agent.remaining, stride, deltaTime);
         }
     }
     SeparateWalkers();
-    for (std::size_t i = 0; i < agents_.size(); ++i)
-        if (roles_[i] == kWalker || roles_[i] == kArriving)
-            agents_[i].velocity = (agents_[i].position - stepStarts_[i]) / deltaTime;
+    for (const std::uint32_t i : walkers_)  // arrived on this step or walking on
+        agents_[i].velocity = (agents_[i].position - stepStarts_[i]) / deltaTime;
     ApplyGivingWay(deltaTime);
 }
 

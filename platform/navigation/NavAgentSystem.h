@@ -202,6 +202,11 @@ private:
     std::vector<float> releases_;         // seconds a let-through walker still walks at full pace
     std::vector<float> blocked_;          // seconds a walker has made no headway for in a row
     std::vector<Vec3> stepStarts_;        // where each walker stood before this step's moves
+    // This step's walkers, its standing agents, and the two that plan (the walkers and the pushed
+    // standing ones), each in slot order: the passes over them read nobody else.
+    std::vector<std::uint32_t> walkers_;
+    std::vector<std::uint32_t> standing_;
+    std::vector<std::uint32_t> planned_;
     // The walkers among each walker's neighbours this step (SeparateWalkers looks at them only).
     std::vector<std::array<std::uint32_t, kMaxNeighbours>> nearWalkers_;
     std::vector<unsigned char> nearWalkerCounts_;

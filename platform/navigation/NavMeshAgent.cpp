@@ -103,7 +103,7 @@ void NavMeshAgent::TakePlacement() {
 
 void NavMeshAgent::FollowAgent(float deltaTime) {
     const Vec3 velocity = Velocity();
-    if (!Settings().enabled || velocity.SqrLength() == 0) return;
+    if (velocity.SqrLength() == 0 || !Settings().enabled) return;  // most stand: no settings looked up
     const Vec3 position = Agents().Position(id_);
     transform().SetPosition(position);
     lastPosition_ = position;  // the world position read back differs by rounding only
