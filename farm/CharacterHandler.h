@@ -716,6 +716,12 @@ private:
         IdleCurrency capacity{-1, 0};
         NumberNotation notation = NumberNotation::Short;
     };
+    // What a manager figure was last told: its animator's parameters are looked up by name, so they
+    // are set only when that changes.
+    struct WhistleMemo {
+        const engine::Animator* manager = nullptr;
+        bool whistling = false;
+    };
 
     // Booking helpers.
     void QueueArrival(const BoxQueue& queue);
@@ -774,6 +780,7 @@ private:
     void RefreshPopUps();
     void RefreshProgressBars();
     void WriteCountLabel(engine::Text* label, LabelMemo& memo, int count, const IdleCurrency& capacity);
+    void Whistle(engine::Animator* manager, WhistleMemo& memo, bool whistling);
     void RefreshBar(const ProgressBar& bar, const std::vector<CharacterRecord>& records, int stationTime);
 
     static engine::Transform* RandomChild(engine::Transform* parent);
@@ -810,6 +817,7 @@ private:
     bool savedDataRead_ = false;
     engine::TweenHandle milkLevelTween_;
     LabelMemo labelMemos_[10];
+    WhistleMemo whistleMemos_[7];
 };
 
 }  // namespace dalvony

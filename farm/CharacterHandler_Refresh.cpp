@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "farm/CharacterHandler.h"
 #include "farm/FarmMath.h"
@@ -22,17 +23,6 @@ void SetNumber(engine::Text* label, int number) {
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     const std::string_view text(digits, std::size_t(end - digits));
     if (label->text != text) label->text.assign(text);
-}
-
-void Whistle(engine::Animator* manager, bool whistling) {
-    if (!manager) return;
-    if (whistling) {
-        manager->SetBool("DoIdle", false);
-        manager->SetBool("DoWhistle", true);
-    } else {
-        manager->SetBool("DoWhistle", false);
-        manager->SetBool("DoIdle", true);
-    }
 }
 
 }  // namespace
@@ -105,14 +95,31 @@ void CharacterHandler::RefreshLocks() {
     }
 }
 
+void CharacterHandler::Whistle(engine::Animator* manager, WhistleMemo& memo, bool whistling) {
+    if (!manager || (memo.manager == manager && memo.whistling == whistling)) return;
+    memo = {manager, whistling};
+    if (whistling) {
+        manager->SetBool("DoIdle", false);
+        manager->SetBool("DoWhistle", true);
+    } else {
+        manager->SetBool("DoWhistle", false);
+        manager->SetBool("DoIdle", true);
+    }
+}
+
 void CharacterHandler::RefreshManagerWhistles() {
-    Whistle(manager_ForMilkContainer_Anim, isNeedMilkContainerManagerAnimation);
-    Whistle(manager_ForMeatTruck_Anim, isFillingMeatTruck.Get());
-    Whistle(manager_ForSkinAtMeatFactory_Anim, isFillingSkinTruck.Get());
-    Whistle(manager_ForMilkPackaging_Anim, isFillingMilkBoxTruck.Get());
-    Whistle(manager_ForLeatherFactory_Anim, isFillingLeatherBoxTruck.Get());
-    Whistle(manager_ForCheeseFactory_Anim, isFillingCheeseBoxTruck.Get());
-    Whistle(manager_ForMilkShakeFactory_Anim, isFillingMilkShakeBoxTruck.Get());
+    const std::pair<engine::Animator*, bool> managers[] = {
+        {manager_ForMilkContainer_Anim, isNeedMilkContainerManagerAnimation},
+        {manager_ForMeatTruck_Anim, isFillingMeatTruck.Get()},
+        {manager_ForSkinAtMeatFactory_Anim, isFillingSkinTruck.Get()},
+        {manager_ForMilkPackaging_Anim, isFillingMilkBoxTruck.Get()},
+        {manager_ForLeatherFactory_Anim, isFillingLeatherBoxTruck.Get()},
+        {manager_ForCheeseFactory_Anim, isFillingCheeseBoxTruck.Get()},
+        {manager_ForMilkShakeFactory_Anim, isFillingMilkShakeBoxTruck.Get()},
+    };
+    static_assert(std::size(managers) == std::size(decltype(whistleMemos_){}));
+    for (std::size_t i = 0; i < std::size(managers); ++i)
+        Whistle(managers[i].first, whistleMemos_[i], managers[i].second);
 }
 
 void CharacterHandler::RefreshPopUps() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "farm/ProductChain.h"
+#include "farm/RoomAhead.h"
 #include "farm/StayCountdown.h"
 #include "logistics/WorkerHandler.h"
 #include "platform/core/Engine.h"
@@ -70,11 +71,8 @@ engine::Routine Character_AfterMeatFActory::StartFromRemainStayTime() {
     SetObjectParent(thisCharacterType);
     // A finished product waits at its factory while its queue is full or its truck is loading.
     CharacterHandler& handler = Handler();
-    // The kind is taken as it is now (it changes only once the item is carried on), widened so that
-    // the captures have no padding: all the items of a kind waiting at once share one test.
-    co_await engine::AsSoonAsShared([farm = &handler, kind = std::int64_t(thisCharacterType)] {
-        return farm->CanOutFromHere(CharacterType(kind));
-    });
+    // Its kind changes only once it is carried on.
+    co_await RoomToLeave(handler, thisCharacterType);
     RemoveData_From_AllListOfProgress();
     handler.UpdateCount_Out(thisCharacterType);
     MoveToNext();

@@ -3,6 +3,7 @@
 
 #include "farm/CharacterHandler.h"
 #include "farm/Character_Navmesh.h"
+#include "farm/RoomAhead.h"
 #include "farm/StayCountdown.h"
 #include "logistics/FeedingAreaRandomMovment.h"
 #include "logistics/TruckHandler.h"
@@ -100,7 +101,7 @@ engine::Routine Character_Navmesh::SearchStandOrDepart() {
         co_return;
     }
     // It keeps its place (and its stand) for as long as the next place is full.
-    co_await engine::AsSoonAs([&] { return handler.CanOutFromHere(thisCharacterType); });
+    co_await RoomToLeave(handler, thisCharacterType);
     if (record.isGoingToMilkStand) ReturnMilkStand();
     handler.UpdateCount_Out(thisCharacterType);
     RemoveData_From_AllListOfProgress();

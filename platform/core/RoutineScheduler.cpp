@@ -80,8 +80,9 @@ void RoutineScheduler::Resume(Entry& e) {
     if (p.conditionKept) std::memcpy(t.keptCondition, p.keptCondition, sizeof t.keptCondition);
 }
 
-RoutineScheduler::Verdict RoutineScheduler::Check(std::size_t slot, double gameTime, double realTime,
-                                                  std::uint64_t frame) const {
+// Inline: the pass calls these for every routine it visits.
+inline RoutineScheduler::Verdict RoutineScheduler::Check(std::size_t slot, double gameTime, double realTime,
+                                                         std::uint64_t frame) const {
     const Wait& w = waits_[slot];
     auto over = [](bool due) { return due ? Verdict::Due : Verdict::NotYet; };
     switch (w.wait) {
@@ -137,7 +138,7 @@ std::size_t RoutineScheduler::FirstSharedDue(std::size_t from) const {
     return first;
 }
 
-std::size_t RoutineScheduler::NextAwake(std::size_t from, std::size_t end) const {
+inline std::size_t RoutineScheduler::NextAwake(std::size_t from, std::size_t end) const {
     if (from >= end) return end;
     std::size_t word = from / 64;
     std::uint64_t bits = awake_[word] & (~std::uint64_t(0) << (from % 64));
