@@ -36,6 +36,12 @@ const AnimatorState* Animator::Find(std::string_view name) const {
     return nullptr;
 }
 
+const AnimatorState* Animator::Current() const {
+    if (currentIndex_ < states.size() && states[currentIndex_].name == current_)
+        return &states[currentIndex_];
+    return Find(current_);
+}
+
 bool Animator::HasState(std::string_view name) const {
     return Find(name) != nullptr;
 }
@@ -44,6 +50,7 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     const float length = SafeLength(state);
     const float t = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
     current_ = state.name;
+    currentIndex_ = std::size_t(&state - states.data());
     passTime_ = (state.loop && length > 0 ? Repeat(t, 1) : std::min(t, 1.0f)) * length;
     passes_ = 0;
     finished_ = false;
@@ -76,15 +83,15 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
-    auto it = bools_.find(parameter);
+    auto it = std::find_if(bools_.begin(), bools_.end(), [&](const auto& b) { return b.first == parameter; });
     if (it == bools_.end())
-        bools_.emplace(std::string(parameter), value);
+        bools_.emplace_back(std::string(parameter), value);
     else
         it->second = value;
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
-    auto it = bools_.find(parameter);
+    auto it = std::find_if(bools_.begin(), bools_.end(), [&](const auto& b) { return b.first == parameter; });
     return it != bools_.end() && it->second;
 }
 
@@ -93,7 +100,7 @@ float Animator::CurrentStateTime() const {
 }
 
 float Animator::CurrentStateNormalizedTime() const {
-    const AnimatorState* state = Find(current_);
+    const AnimatorState* state = Current();
     if (!state) return 0;
     const float length = SafeLength(*state);
     if (length <= 0) return finished_ ? 1.0f : 0.0f;
@@ -113,8 +120,8 @@ void Animator::ApplyTransitions() {
 
 void Animator::Update() {
     EnterDefaultIfIdle();
-    ApplyTransitions();
-    const AnimatorState* state = Find(current_);
+    if (!transitions.empty()) ApplyTransitions();
+    const AnimatorState* state = Current();
     if (!state) return;
     const float rate = speed * state->speed;
     if (!(rate > 0) || !std::isfinite(rate)) return;
@@ -163,7 +170,7 @@ void Animator::Advance(std::size_t stateIndex, float seconds) {
     }
 }
 
-bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeEnd) {
+bool Animator::FireDueEvents(const AnimatorState& state, float from, float to, bool includeEnd) {
     const float length = SafeLength(state);
     const auto isDue = [&](const AnimationEvent& e) {
         const float t = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, length) : 0.0f;

@@ -10,9 +10,9 @@
 // as soon as their parameter has the required value.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -80,21 +80,28 @@ public:
 
 private:
     const AnimatorState* Find(std::string_view name) const;
+    // The current state: the one entered last while the list still holds it at its place (receivers
+    // may add states), else found by name.
+    const AnimatorState* Current() const;
     void EnterDefaultIfIdle();
     void Enter(const AnimatorState& state, float normalizedTime);
     void ApplyTransitions();
     void Advance(std::size_t stateIndex, float seconds);
     // Fires the events in [from, to) (to included when includeEnd); false if they changed the state.
-    bool FireEvents(const AnimatorState& state, float from, float to, bool includeEnd);
+    bool FireEvents(const AnimatorState& state, float from, float to, bool includeEnd) {
+        return state.events.empty() || FireDueEvents(state, from, to, includeEnd);  // most states have none
+    }
+    bool FireDueEvents(const AnimatorState& state, float from, float to, bool includeEnd);
     void CallEvent(const std::string& function);
 
     std::string current_;
-    float passTime_ = 0;  // seconds into the current pass
-    int passes_ = 0;      // completed passes
+    std::size_t currentIndex_ = 0;  // where current_ was entered from in states
+    float passTime_ = 0;            // seconds into the current pass
+    int passes_ = 0;                // completed passes
     bool finished_ = false;
-    std::uint64_t entries_ = 0;  // bumped at every state entry
-    std::map<std::string, bool, std::less<>> bools_;
-    std::vector<std::string> unheardEvents_;  // events with no receiver, logged once each
+    std::uint64_t entries_ = 0;                        // bumped at every state entry
+    std::vector<std::pair<std::string, bool>> bools_;  // a few each: a list costs less than a tree
+    std::vector<std::string> unheardEvents_;           // events with no receiver, logged once each
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/collision/CollisionSystem.h"
 
@@ -19,10 +18,11 @@ float Component(Vec3 v, int i) {
     return i == 0 ? v.x : i == 1 ? v.y : v.z;
 }
 
-Bounds BoundsOf(const OrientedBox& box) {
+// Half the size of the axis-aligned bounds of a box of these axes and half extents.
+Vec3 ExtentOf(const OrientedBox& box) {
     Vec3 extent{};
     for (int i = 0; i < 3; ++i) extent += Abs(box.axes[i]) * Component(box.halfExtent, i);
-    return {box.center - extent, box.center + extent};
+    return extent;
 }
 
 Vec3 ClosestPointOnBox(const OrientedBox& box, Vec3 p) {
@@ -116,20 +116,22 @@ void Collider::Leave() {
     system_ = nullptr;
 }
 
-const BoxCollider::KeptBox& BoxCollider::Kept() const {
+const BoxCollider::KeptBox& BoxCollider::Rework(std::uint64_t poseStamp) const {
     const Transform& t = transform();
-    const std::uint64_t stamp = t.PoseStamp();
-    if (kept_.poseStamp == stamp && std::memcmp(&kept_.center, &center, sizeof center) == 0 &&
-        std::memcmp(&kept_.size, &size, sizeof size) == 0)
-        return kept_;
-    const Quat rotation = t.Rotation();
-    OrientedBox box;
-    box.center = t.TransformPoint(center);
-    box.axes[0] = rotation * Vec3::Right();
-    box.axes[1] = rotation * Vec3::Up();
-    box.axes[2] = rotation * Vec3::Forward();
-    box.halfExtent = Abs(Scale(size, t.LossyScale())) * 0.5f;
-    kept_ = {stamp, center, size, box, BoundsOf(box)};
+    const Transform::Pose& pose = t.WorldPose();
+    if (!kept_.shaped || !SameBits(kept_.size, size) || !SameBits(kept_.rotation, pose.rotation) ||
+        !SameBits(kept_.scale, pose.scale)) {
+        OrientedBox& box = kept_.box;
+        box.axes[0] = pose.rotation * Vec3::Right();
+        box.axes[1] = pose.rotation * Vec3::Up();
+        box.axes[2] = pose.rotation * Vec3::Forward();
+        box.halfExtent = Abs(Scale(size, pose.scale)) * 0.5f;
+        kept_.extent = ExtentOf(box);
+        kept_.rotation = pose.rotation, kept_.scale = pose.scale, kept_.size = size, kept_.shaped = true;
+    }
+    kept_.box.center = t.TransformPoint(center);
+    kept_.bounds = {kept_.box.center - kept_.extent, kept_.box.center + kept_.extent};
+    kept_.poseStamp = poseStamp, kept_.center = center;
     return kept_;
 }
 

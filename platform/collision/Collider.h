@@ -76,7 +76,7 @@ public:
     void OnDisable() override { Leave(); }
 };
 
-class BoxCollider : public ColliderComponent<BoxCollider> {
+class BoxCollider final : public ColliderComponent<BoxCollider> {
 public:
     BoxCollider() = default;
     explicit BoxCollider(Vec3 size, Vec3 center = {}, bool isTrigger = false) : size(size) {
@@ -95,14 +95,26 @@ public:
 
 private:
     // The box of the pose and the shape it was worked out for: most colliders stand still, and the
-    // box is asked for on every step and every pair test.
+    // box is asked for on every step and every pair test. A collider that only moved keeps its axes
+    // and extents (those of the same rotation, scale and size) and works out its centre alone.
     struct KeptBox {
         std::uint64_t poseStamp = 0;
         Vec3 center, size;
+        Quat rotation;
+        Vec3 scale;
+        bool shaped = false;  // axes, half extents and extent hold for rotation, scale and size
+        Vec3 extent;          // the bounds' half sizes
         OrientedBox box;
         Bounds bounds;
     };
-    const KeptBox& Kept() const;
+    // Inline: most boxes ask on every step and find theirs still holds.
+    const KeptBox& Kept() const {
+        const std::uint64_t stamp = transform().PoseStamp();
+        if (kept_.poseStamp == stamp && SameBits(kept_.center, center) && SameBits(kept_.size, size))
+            return kept_;
+        return Rework(stamp);
+    }
+    const KeptBox& Rework(std::uint64_t poseStamp) const;
     mutable KeptBox kept_;
 };
 

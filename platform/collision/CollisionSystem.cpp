@@ -33,8 +33,8 @@ CollisionSystem& CollisionSystem::Get() {
 
 void CollisionSystem::Register(Collider& collider) {
     const Component& component = collider.AsComponent();
-    entries_.push_back({&collider, &component, nextOrder_++, component.gameObject().Id(), 0,
-                        collider.WorldBounds(), collider.isTrigger});
+    entries_.push_back({&collider, dynamic_cast<const BoxCollider*>(&collider), &component, nextOrder_++,
+                        component.gameObject().Id(), 0, collider.WorldBounds(), collider.isTrigger});
     sweepOrderStale_ = true;
 }
 
@@ -88,7 +88,7 @@ void CollisionSystem::RefreshEntries() {
     for (Entry& e : entries_) {
         e.object = e.component->gameObject().Id();
         if (!bodiesHold) e.body = 0;
-        e.bounds = e.collider->WorldBounds();
+        e.bounds = e.box ? e.box->WorldBounds() : e.collider->WorldBounds();
         e.isTrigger = e.collider->isTrigger;
     }
 }

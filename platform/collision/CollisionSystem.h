@@ -61,6 +61,7 @@ private:
     // What the sweep reads of each collider, refreshed at each step (so that it reads no collider).
     struct Entry {
         Collider* collider;
+        const BoxCollider* box;      // the same collider when it is a box (most are): no virtual call
         const Component* component;  // the collider's own
         std::uint64_t order;         // registration sequence
         ObjectId object;

@@ -17,24 +17,45 @@ std::uint64_t g_lastPoseStamp = 0;
 std::uint64_t g_hierarchyStamp = 0;
 }  // namespace
 
-const Transform::Pose& Transform::DeriveWorldPose() const {
-    poseStamp_ = ++g_lastPoseStamp;
+// Each part with the same operations as the whole pose: the values do not depend on which part was
+// asked for first.
+void Transform::DerivePosition() const {
     const GameObject* parent = owner_->Parent();
     if (!parent) {
-        world_ = {localPosition_, localRotation_, localScale_};
+        world_.position = localPosition_;
     } else {
-        const Pose& p = parent->transform().WorldPose();
-        world_ = {p.position + p.rotation * Scale(p.scale, localPosition_), p.rotation * localRotation_,
-                  Scale(p.scale, localScale_)};
+        const Transform& p = parent->transform();
+        world_.position = p.Position() + p.Rotation() * Scale(p.LossyScale(), localPosition_);
     }
-    worldDirty_ = false;
-    return world_;
+    stale_ &= std::uint8_t(~kPositionStale);
+    poseStamp_ = ++g_lastPoseStamp;
 }
 
-void Transform::Changed() {
-    if (worldDirty_) return;
-    worldDirty_ = true;
-    for (int i = 0; i < owner_->ChildCount(); ++i) owner_->Child(i).transform_.Changed();
+void Transform::DeriveRotation() const {
+    const GameObject* parent = owner_->Parent();
+    world_.rotation = parent ? parent->transform().Rotation() * localRotation_ : localRotation_;
+    stale_ &= std::uint8_t(~kRotationStale);
+    poseStamp_ = ++g_lastPoseStamp;
+}
+
+void Transform::DeriveScale() const {
+    const GameObject* parent = owner_->Parent();
+    world_.scale = parent ? Scale(parent->transform().LossyScale(), localScale_) : localScale_;
+    stale_ &= std::uint8_t(~kScaleStale);
+    poseStamp_ = ++g_lastPoseStamp;
+}
+
+void Transform::DeriveWorldPose() const {
+    if (stale_ & kPositionStale) DerivePosition();
+    if (stale_ & kRotationStale) DeriveRotation();
+    if (stale_ & kScaleStale) DeriveScale();
+}
+
+void Transform::Changed(std::uint8_t parts) {
+    if ((stale_ & parts) == parts) return;
+    stale_ |= parts;
+    const std::uint8_t below = kPositionStale | (parts & (kRotationStale | kScaleStale));
+    for (int i = 0; i < owner_->ChildCount(); ++i) owner_->Child(i).transform_.Changed(below);
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -44,7 +65,14 @@ void Transform::SetPosition(Vec3 world) {
 
 void Transform::SetRotation(Quat world) {
     const GameObject* parent = owner_->Parent();
-    SetLocalRotation(parent ? parent->transform().Rotation().Inverse() * world : world);
+    if (!parent) return SetLocalRotation(world);
+    const Quat under = parent->transform().Rotation();
+    if (rotationSetHolds_ && SameBits(world, rotationSet_) && SameBits(under, rotationSetUnder_)) {
+        eulerStale_ = true;  // as setting the local rotation it holds does
+        return;
+    }
+    SetLocalRotation(under.Inverse() * world);
+    rotationSet_ = world, rotationSetUnder_ = under, rotationSetHolds_ = true;
 }
 
 void Transform::LookAt(Vec3 worldTarget) {
@@ -88,7 +116,7 @@ std::uint64_t GameObject::HierarchyStamp() {
     return g_hierarchyStamp;
 }
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -160,7 +188,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     child->parent_ = this;
     ++g_hierarchyStamp;
-    child->transform_.Changed();
+    child->transform_.Changed(Transform::kAllStale);
     children_.push_back(std::move(child));
     if (scene_ && !ref.scene_) {
         ref.JoinScene(*scene_, activeInHierarchy_);
@@ -191,7 +219,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     parent_ = newParent;
     ++g_hierarchyStamp;
-    transform_.Changed();
+    transform_.Changed(Transform::kAllStale);
     auto& toList = newParent ? newParent->children_ : scene_->roots_;
     toList.push_back(std::move(self));
 

@@ -4,7 +4,6 @@
 // when they are templates and live outside any scene).
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,10 +33,12 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
+    // Setting the value a transform already holds changes nothing under it (bit for bit, so that a
+    // signed zero still counts as a change).
     void SetLocalPosition(Vec3 p) {
         if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
-        Changed();
+        Changed(kPositionStale);
     }
     // The angles of a rotation set as a quaternion are worked out when first asked for: most
     // rotations are set every frame (figures turning, canvases facing the camera) and never read so.
@@ -47,44 +48,57 @@ public:
     }
     void SetLocalEulerAngles(Vec3 degrees) {
         localEuler_ = degrees, eulerStale_ = false;
-        localRotation_ = Quat::Euler(degrees);
-        Changed();
+        localRotation_ = Quat::Euler(degrees), rotationSetHolds_ = false;
+        Changed(kRotationStale);
     }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q) {
         eulerStale_ = true;
         if (SameBits(q, localRotation_)) return;
-        localRotation_ = q;
-        Changed();
+        localRotation_ = q, rotationSetHolds_ = false;
+        Changed(kRotationStale);
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         if (SameBits(s, localScale_)) return;
         localScale_ = s;
-        Changed();
+        Changed(kScaleStale);
     }
 
     // World values, derived through the parent chain and kept until this transform or one of its
-    // ancestors changes.
+    // ancestors changes. Each part is kept on its own: a walker that moved keeps its world rotation,
+    // and what it turned is read back without working out its position again.
     struct Pose {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
     };
-    const Pose& WorldPose() const { return worldDirty_ ? DeriveWorldPose() : world_; }
-    // A number that changes whenever the world pose is derived again (unique across transforms), for
-    // what is worked out from the pose and kept while it holds (a collider's box).
+    const Pose& WorldPose() const {
+        if (stale_) DeriveWorldPose();
+        return world_;
+    }
+    // A number that changes whenever any part of the world pose is derived again (unique across
+    // transforms), for what is worked out from the pose and kept while it holds (a collider's box).
     std::uint64_t PoseStamp() const {
         WorldPose();
         return poseStamp_;
     }
-    Vec3 Position() const { return WorldPose().position; }
+    Vec3 Position() const {
+        if (stale_ & kPositionStale) DerivePosition();
+        return world_.position;
+    }
     void SetPosition(Vec3 world);
-    Quat Rotation() const { return WorldPose().rotation; }
+    Quat Rotation() const {
+        if (stale_ & kRotationStale) DeriveRotation();
+        return world_.rotation;
+    }
     void SetRotation(Quat world);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
-    Vec3 LossyScale() const { return WorldPose().scale; }
+    Vec3 LossyScale() const {
+        if (stale_ & kScaleStale) DeriveScale();
+        return world_.scale;
+    }
 
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
@@ -103,26 +117,38 @@ public:
 
 private:
     friend class GameObject;
-    // A change of the local values or of the parent: this transform and everything under it must
-    // derive its world pose again. A dirty transform's descendants are always dirty too.
-    void Changed();
-    const Pose& DeriveWorldPose() const;
-    // Setting the value a transform already holds changes nothing under it (bit for bit, so that a
-    // signed zero still counts as a change).
-    template <class T>
-    static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
-    }
+    // The parts of the world pose to derive again. A world position follows the parent's whole pose
+    // and the local position, a world rotation only the rotations above and a world scale only the
+    // scales: a part stale here is stale in every descendant too, and so is their position.
+    enum StaleParts : std::uint8_t {
+        kPositionStale = 1,
+        kRotationStale = 2,
+        kScaleStale = 4,
+        kAllStale = kPositionStale | kRotationStale | kScaleStale,
+    };
+    // A change of the local values (those parts) or of the parent (all of them).
+    void Changed(std::uint8_t parts);
+    void DeriveWorldPose() const;
+    void DerivePosition() const;
+    void DeriveRotation() const;
+    void DeriveScale() const;
 
+    // What is read on every step (the world pose, whether it holds, its stamp) first, in the cache
+    // line of the object's parent and id.
     GameObject* owner_;
-    mutable Pose world_{};
-    mutable bool worldDirty_ = true;
     mutable std::uint64_t poseStamp_ = 0;
-    Vec3 localPosition_{};
-    mutable Vec3 localEuler_{};
+    mutable std::uint8_t stale_ = kAllStale;
     mutable bool eulerStale_ = false;
+    bool rotationSetHolds_ = false;  // the local rotation is what SetRotation gave for the two below
+    mutable Pose world_{};
     Quat localRotation_{};
+    Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();
+    mutable Vec3 localEuler_{};
+    // The world rotation last set through SetRotation and the parent's it was turned into a local one
+    // under: the same two give the same local rotation (canvases facing the camera set theirs every
+    // frame, and their figures mostly keep still).
+    Quat rotationSet_{}, rotationSetUnder_{};
 };
 
 class GameObject {
@@ -217,7 +243,11 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void JoinScene(Scene& scene, bool parentActive);
 
+    // The parent, the id and the transform first: the world poses read them up the chain, and the
+    // collision step the id and the pose of every collider's object.
+    GameObject* parent_ = nullptr;
     ObjectId id_ = 0;
+    Transform transform_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -225,8 +255,6 @@ private:
     bool activeInHierarchy_ = false;  // detached objects are never live
     bool pendingDestroy_ = false;
     Scene* scene_ = nullptr;
-    GameObject* parent_ = nullptr;
-    Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 
@@ -102,6 +106,23 @@ struct Quat {
     Vec3 EulerAngles() const;
     constexpr bool operator==(const Quat&) const = default;
 };
+
+// Whether two values made of floats hold the same bits (a signed zero differs from zero, a NaN equals
+// itself), for what is kept while its inputs hold. Word by word: a memcmp of twelve bytes is a call.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < sizeof(T); i += sizeof(std::uint32_t)) {
+        std::uint32_t wx, wy;
+        std::memcpy(&wx, x + i, sizeof wx);
+        std::memcpy(&wy, y + i, sizeof wy);
+        differ |= wx ^ wy;
+    }
+    return differ == 0;
+}
 
 inline float Repeat(float t, float length) {
     return t - std::floor(t / length) * length;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -100,6 +102,142 @@ TEST_F(HierarchyTest, WorldPoseFollowsEveryChangeUpTheChain) {
         c.apply();
         SCOPED_TRACE(c.change);
         ExpectNear(child.transform().Position(), c.expected);
+    }
+}
+
+// The world position, rotation and scale are each kept on their own: whichever was read before a
+// change, every part read after it is the one a chain never read before gives, bit for bit.
+TEST_F(HierarchyTest, KeptWorldPartsEqualThoseOfAFreshChain) {
+    struct Chain {
+        GameObject* links[3];
+    };
+    auto build = [&] {
+        GameObject& grand = scene.CreateObject("g");
+        GameObject& parent = grand.CreateChild("p");
+        return Chain{{&grand, &parent, &parent.CreateChild("c")}};
+    };
+    auto copyLocals = [](const Chain& from, const Chain& to) {
+        for (int i = 0; i < 3; ++i) {
+            const Transform& a = from.links[i]->transform();
+            Transform& b = to.links[i]->transform();
+            b.SetLocalPosition(a.LocalPosition());
+            b.SetLocalRotation(a.LocalRotation());
+            b.SetLocalScale(a.LocalScale());
+        }
+    };
+    auto expectSameBits = [](const Transform& kept, const Transform& fresh) {
+        const Vec3 p = kept.Position(), fp = fresh.Position(), s = kept.LossyScale(), fs = fresh.LossyScale();
+        const Quat r = kept.Rotation(), fr = fresh.Rotation();
+        EXPECT_EQ(std::memcmp(&p, &fp, sizeof p), 0) << "position";
+        EXPECT_EQ(std::memcmp(&r, &fr, sizeof r), 0) << "rotation";
+        EXPECT_EQ(std::memcmp(&s, &fs, sizeof s), 0) << "scale";
+    };
+    struct Change {
+        const char* name;
+        int link;  // 0 grandparent, 1 parent, 2 child
+        std::function<void(Transform&)> apply;
+    };
+    const Change changes[] = {
+        {"grandparent moves", 0,
+         [](Transform& t) {
+             t.SetLocalPosition({10, 1, -3});
+         }},
+        {"grandparent turns", 0,
+         [](Transform& t) {
+             t.SetLocalEulerAngles({10, 35, 5});
+         }},
+        {"grandparent grows", 0,
+         [](Transform& t) {
+             t.SetLocalScale({2, 3, 0.5f});
+         }},
+        {"parent moves", 1,
+         [](Transform& t) {
+             t.SetLocalPosition({0.3f, 0, 7});
+         }},
+        {"parent turns", 1,
+         [](Transform& t) {
+             t.SetLocalRotation(Quat::Euler({0, 71, 20}));
+         }},
+        {"parent grows", 1,
+         [](Transform& t) {
+             t.SetLocalScale({1.5f, 1, 1.5f});
+         }},
+        {"child moves", 2,
+         [](Transform& t) {
+             t.SetLocalPosition({0, 0, 1});
+         }},
+        {"child turns", 2,
+         [](Transform& t) {
+             t.SetLocalEulerAngles({0, 200, 0});
+         }},
+        {"child grows", 2,
+         [](Transform& t) {
+             t.SetLocalScale({3, 3, 3});
+         }},
+        {"child moved by world position", 2,
+         [](Transform& t) {
+             t.SetPosition({4, 5, 6});
+         }},
+        {"parent turned by world rotation", 1,
+         [](Transform& t) {
+             t.SetRotation(Quat::Euler({5, 15, 0}));
+         }},
+    };
+    const char* const readFirst[] = {"position", "rotation", "scale", "nothing"};
+    Chain kept = build();
+    for (const char* read : readFirst)
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.name) + " after reading the " + read);
+            for (GameObject* link : kept.links) {
+                const Transform& t = link->transform();
+                if (read == readFirst[0]) (void)t.Position();
+                if (read == readFirst[1]) (void)t.Rotation();
+                if (read == readFirst[2]) (void)t.LossyScale();
+            }
+            change.apply(kept.links[change.link]->transform());
+            const Chain fresh = build();
+            copyLocals(kept, fresh);
+            for (int i = 0; i < 3; ++i)
+                expectSameBits(kept.links[i]->transform(), fresh.links[i]->transform());
+            scene.Destroy(*fresh.links[0]);
+        }
+}
+
+// A world rotation set again every frame (a canvas facing the camera) is kept as the local rotation it
+// gave, until the local rotation or the parent's turn changes.
+TEST_F(HierarchyTest, AWorldRotationSetAgainFollowsWhatChangedSince) {
+    GameObject& parent = scene.CreateObject("p");
+    parent.transform().SetLocalEulerAngles({0, 40, 0});
+    GameObject& child = parent.CreateChild("c");
+    const Quat facing = Quat::Euler({30, 180, 0});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"own local rotation",
+         [&] {
+             child.transform().SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"own local rotation as a quaternion",
+         [&] {
+             child.transform().SetLocalRotation(Quat::Euler({5, 5, 5}));
+         }},
+        {"parent turns",
+         [&] {
+             parent.transform().SetLocalEulerAngles({0, -70, 10});
+         }},
+        {"another parent", [&] { child.SetParent(&scene.CreateObject("q"), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        child.transform().SetRotation(facing);
+        c.apply();
+        child.transform().SetRotation(facing);
+        const Quat r = child.transform().Rotation();
+        EXPECT_NEAR(std::fabs(r.x * facing.x + r.y * facing.y + r.z * facing.z + r.w * facing.w), 1.0f,
+                    1e-5f);
     }
 }
 

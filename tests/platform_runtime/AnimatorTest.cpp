@@ -72,6 +72,17 @@ TEST_F(AnimatorTest, OneShotClipStopsAtItsEnd) {
     EXPECT_EQ(hooves.landings, 2) << "an explicit start time restarts it";
 }
 
+TEST_F(AnimatorTest, TheCurrentStateIsFoundByNameWhenTheListChangesUnderIt) {
+    animator.Play("Jump");
+    AnimatorState trot;
+    trot.name = "Trot";
+    animator.states.insert(animator.states.begin(), trot);  // Walk takes Jump's place
+    Seconds(0.5f);
+    EXPECT_EQ(hooves.landings, 1);
+    EXPECT_EQ(hooves.steps, 0);
+    EXPECT_FLOAT_EQ(animator.CurrentStateNormalizedTime(), 1);
+}
+
 TEST_F(AnimatorTest, AnEventThatSwitchesStateEndsTheOldClip) {
     hooves.switchOnLanding = &animator;
     animator.Play("Jump");

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/collision/CollisionSystem.h"
@@ -190,6 +193,80 @@ TEST_F(CollisionTest, ScaleStretchesShapes) {
     Step();
     // Scaled by 4 the box spans x = -1 … 3 (its centre moved to x = 1).
     EXPECT_EQ(collisions.Touching(box).size(), 1u);
+}
+
+// A box keeps its world box while its pose and shape hold, and its axes while it only moves: after
+// each change its box is the one a collider never asked before gives, bit for bit.
+TEST_F(CollisionTest, KeptBoxFollowsEveryChangeOfPoseAndShape) {
+    struct Boxed {
+        GameObject* parent;
+        GameObject* child;
+        BoxCollider* box;
+    };
+    auto build = [&] {
+        GameObject& parent = scene.CreateObject("parent");
+        GameObject& child = parent.CreateChild("child");
+        return Boxed{&parent, &child, &child.AddComponent<BoxCollider>(Vec3{1, 2, 3})};
+    };
+    struct Change {
+        const char* name;
+        std::function<void(Boxed&)> apply;
+    };
+    const Change changes[] = {
+        {"parent moves",
+         [](Boxed& b) {
+             b.parent->transform().SetLocalPosition({3, 0, -2});
+         }},
+        {"parent turns",
+         [](Boxed& b) {
+             b.parent->transform().SetLocalEulerAngles({0, 30, 10});
+         }},
+        {"parent moves again",
+         [](Boxed& b) {
+             b.parent->transform().SetLocalPosition({-1, 4, 0});
+         }},
+        {"parent grows",
+         [](Boxed& b) {
+             b.parent->transform().SetLocalScale({2, 1, 0.5f});
+         }},
+        {"child turns",
+         [](Boxed& b) {
+             b.child->transform().SetLocalEulerAngles({45, 0, 0});
+         }},
+        {"box grows",
+         [](Boxed& b) {
+             b.box->size = {4, 1, 1};
+         }},
+        {"box centre moves",
+         [](Boxed& b) {
+             b.box->center = {0, 1, 0};
+         }},
+        {"child moves",
+         [](Boxed& b) {
+             b.child->transform().SetLocalPosition({0.5f, 0, 0});
+         }},
+    };
+    auto expectSameBits = [](const auto& kept, const auto& fresh, const char* what) {
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << what;
+    };
+    Boxed kept = build();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        (void)kept.box->WorldBounds();  // kept from here
+        change.apply(kept);
+        Boxed fresh = build();
+        for (auto [from, to] : {std::pair{kept.parent, fresh.parent}, {kept.child, fresh.child}}) {
+            to->transform().SetLocalPosition(from->transform().LocalPosition());
+            to->transform().SetLocalRotation(from->transform().LocalRotation());
+            to->transform().SetLocalScale(from->transform().LocalScale());
+        }
+        fresh.box->size = kept.box->size;
+        fresh.box->center = kept.box->center;
+        const OrientedBox keptBox = kept.box->WorldBox(), freshBox = fresh.box->WorldBox();
+        expectSameBits(keptBox, freshBox, "box");
+        expectSameBits(kept.box->WorldBounds(), fresh.box->WorldBounds(), "bounds");
+        scene.Destroy(*fresh.parent);
+    }
 }
 
 TEST_F(CollisionTest, RaycastPicksTheNearestWithinReach) {
