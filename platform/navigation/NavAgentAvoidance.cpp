@@ -152,6 +152,13 @@ void NavAgentSystem::BuildGrid(float maxRadius, float maxSpeed) {
     if (!sameCells) SortIntoCells(std::size_t(placed));
 }
 
+std::size_t NavAgentSystem::CellSlot(unsigned key, int cx, int cz) const {
+    std::size_t slot = SlotOfKey(key, cellSlots_);
+    while (cellTable_[slot].count > 0 && (cellTable_[slot].cx != cx || cellTable_[slot].cz != cz))
+        slot = (slot + 1) & (cellSlots_ - 1);
+    return slot;
+}
+
 void NavAgentSystem::SortIntoCells(std::size_t placed) {
     // Counting sort by cell: each agent's cell is found or taken in the table (open addressing) and
     // counted, the cells are given their ranges, and the agents are filled in slot order, so that a cell
@@ -161,9 +168,7 @@ void NavAgentSystem::SortIntoCells(std::size_t placed) {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (roles_[i] == kNone) continue;
         const auto [cx, cz] = cells_[i];
-        std::size_t slot = SlotOfKey(CellKey(cx, cz), cellSlots_);
-        while (cellTable_[slot].count > 0 && (cellTable_[slot].cx != cx || cellTable_[slot].cz != cz))
-            slot = (slot + 1) & (cellSlots_ - 1);
+        const std::size_t slot = CellSlot(CellKey(cx, cz), cx, cz);
         GridCell& cell = cellTable_[slot];
         cell.cx = cx, cell.cz = cz;
         ++cell.count;
@@ -193,11 +198,7 @@ const NavAgentSystem::NearCells& NavAgentSystem::CellsAround(std::uint32_t index
     const auto [cx, cz] = cells_[index];
     const unsigned key = CellKey(cx, cz);
     for (const auto& [dx, dz, keyOffset] : kCellsNearestFirst) {
-        std::size_t slot = SlotOfKey(key + keyOffset, cellSlots_);
-        while (cellTable_[slot].count > 0 &&
-               (cellTable_[slot].cx != cx + dx || cellTable_[slot].cz != cz + dz))
-            slot = (slot + 1) & (cellSlots_ - 1);
-        const GridCell& cell = cellTable_[slot];
+        const GridCell& cell = cellTable_[CellSlot(key + keyOffset, cx + dx, cz + dz)];
         if (cell.count > 0) near.ranges[near.count++] = {cell.start, cell.end};
     }
     return near;

@@ -146,6 +146,8 @@ private:
     void PlanAvoidance(float deltaTime, float maxRadius, float maxSpeed);
     void BuildGrid(float maxRadius, float maxSpeed);
     void SortIntoCells(std::size_t placed);
+    // The table slot of the cell (cx, cz) of this key: the one holding it, or the free one it would take.
+    std::size_t CellSlot(unsigned key, int cx, int cz) const;
     static std::size_t CellSlotsFor(std::size_t placed);
     static constexpr std::size_t kMinCellSlots = 64;
     // Visits the agent's nearest neighbours (at most kMaxNeighbours, nearest first) among at most
